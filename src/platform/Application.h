@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+enum class RuntimePlatform { LinuxPlayer, Android };
+
+class Application {
+ public:
+  // Asks the application to end; asking again changes nothing.
+  static void Quit();
+  static bool QuitRequested();
+  static bool isEditor();
+  static RuntimePlatform platform();
+  // The project version, "1.0.0".
+  static std::string version();
+};

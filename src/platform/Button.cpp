@@ -1,0 +1,5 @@
+#include "platform/Button.h"
+
+void Button::Click() {
+  if (interactable && onClick) onClick();
+}

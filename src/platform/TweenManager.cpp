@@ -1,0 +1,4 @@
+#include "platform/TweenManager.h"
+
+void TweenManager::Update(float) {}
+void TweenManager::KillAll() {}

@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+
+#include "platform/List.h"
+#include "platform/Material.h"
+#include "platform/Ref.h"
+#include "platform/Vector3.h"
+
+class GameObject;
+class Scene;
+
+// Layout numbers of the table, in one place. World units; the camera looks along +z.
+namespace TableGeometry {
+inline constexpr int kSlotsPerRow = 15;
+inline constexpr float kFirstSlotX = -7.0f;
+inline constexpr float kTopRowY = -5.0f;
+inline constexpr float kBottomRowY = -6.4f;
+inline constexpr float kStoneWidth = 0.9f;
+inline constexpr float kStoneHeight = 1.25f;
+inline constexpr float kStoneDepth = 0.2f;
+inline constexpr Vector3 kPoolSpot{0.0f, 0.8f, 0.0f};
+inline constexpr Vector3 kIndicatorSpot{1.6f, 0.8f, 0.0f};
+inline constexpr Vector3 kSeatAnchor[4] = {{0.0f, -5.7f, 0.0f}, {12.5f, 0.5f, 0.0f}, {0.0f, 7.0f, 0.0f}, {-12.5f, 0.5f, 0.0f}};
+inline constexpr Vector3 kNamePlate[4] = {{-9.6f, -7.9f, 0.5f}, {12.5f, -2.0f, 0.5f}, {-4.0f, 7.2f, 0.5f}, {-12.5f, -2.0f, 0.5f}};
+inline constexpr Vector3 kDiscardSpot[4] = {{9.6f, -3.2f, 0.0f}, {9.6f, 4.6f, 0.0f}, {-9.6f, 4.6f, 0.0f}, {-9.6f, -3.2f, 0.0f}};
+inline constexpr Vector3 kCameraPosition{0.0f, -0.6f, -16.0f};
+inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr Vector3 kExtraOkButton{9.8f, -5.4f, 0.0f};
+inline constexpr Vector3 kReOrderSerialButton{9.8f, -6.6f, 0.0f};
+inline constexpr Vector3 kReOrderTwinButton{11.6f, -6.6f, 0.0f};
+inline constexpr Vector3 kGoToTwinButton{11.6f, -5.4f, 0.0f};
+inline constexpr Vector3 kSeparatorPark{0.0f, 40.0f, 5.0f};
+inline constexpr int kStoreSeparators = 24;
+inline constexpr int kRackSeparators = 16;
+}  // namespace TableGeometry
+
+// Every object of the table scene that some component's fields point to.
+// The scene builder makes them; each subsystem's wiring fills its components from it.
+struct TableLayout {
+  Ref<GameObject> camera;
+  // The nine master lists, in the order Red1, Red2, Yellow1, Yellow2, Blue1, Blue2, Black1, Black2.
+  std::array<StoneList, 8> masterLists;
+  StoneList fakeOks;
+  Ref<GameObject> extraOk;
+  Ref<GameObject> poolSpot;
+  Ref<GameObject> indicatorSpot;
+  Ref<GameObject> stonesCover;       // over the pool
+  Ref<GameObject> discardP4Cover;    // over seat 4's discard pile
+  StoneList storeSeparators;
+  StoneList rackSeparators;
+  StoneList topSlots;
+  StoneList bottomSlots;
+  std::array<Ref<GameObject>, 4> seatAnchors;
+  std::array<Ref<GameObject>, 4> namePlates;
+  std::array<Ref<GameObject>, 4> discardSpots;
+  Ref<Material> playerBgMt;
+  Ref<Material> playerBgMt1;
+  Ref<Material> discardedGreenMt;
+  Ref<Material> discardedRedMt;
+  Ref<GameObject> extraOkBtn;
+  Ref<GameObject> reOrderSerialBtn;
+  Ref<GameObject> reOrderTwinBtn;
+  Ref<GameObject> goToTwinBtn;
+  // The result panel's picture of the finished hand.
+  Ref<GameObject> finishPnl;
+  StoneList finishTopSlots;
+  StoneList finishBottomSlots;
+  Ref<GameObject> finishIndicator;
+  Ref<GameObject> seat3Position;  // moved by the banner's removal
+};
+
+// Fills the layout's objects into the scene.
+void BuildTableObjects(Scene& scene, TableLayout& layout);
+// Each subsystem adds and wires its own components.
+void WireStoneComponents(Scene& scene, TableLayout& layout);
+void WireRackComponents(Scene& scene, TableLayout& layout);

@@ -1,0 +1,136 @@
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "scenes/TableLayout.h"
+
+using namespace TableGeometry;
+
+namespace {
+
+const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
+
+Ref<GameObject> MakeStone(Scene& scene, const std::string& name, const std::string& tag, const std::string& face) {
+  auto stone = scene.CreateObject(name, tag);
+  stone->transform.position = kPoolSpot;
+  stone->transform.eulerAngles = {0.0f, 180.0f, 0.0f};
+  stone->look = Look{Look::Kind::Stone, face, Color::White(), kStoneWidth, kStoneHeight, kStoneDepth};
+  stone->collider = BoxCollider{{0.0f, 0.0f, 0.0f}, {kStoneWidth, kStoneHeight, kStoneDepth}};
+  return stone;
+}
+
+Ref<GameObject> MakeMarker(Scene& scene, const std::string& name, const std::string& tag, Vector3 position) {
+  auto o = scene.CreateObject(name, tag);
+  o->transform.position = position;
+  return o;
+}
+
+Ref<GameObject> MakeQuad(Scene& scene, const std::string& name, const std::string& face, Vector3 position,
+                         float width, float height, Color color = Color::White()) {
+  auto o = scene.CreateObject(name);
+  o->transform.position = position;
+  o->look = Look{Look::Kind::Quad, face, color, width, height, 0.0f};
+  return o;
+}
+
+Ref<GameObject> MakeButton3D(Scene& scene, const std::string& tag, const std::string& face, Vector3 position) {
+  auto o = scene.CreateObject(tag, tag);
+  o->transform.position = position;
+  o->look = Look{Look::Kind::Box, face, Color::White(), 1.5f, 1.0f, 0.3f};
+  o->collider = BoxCollider{{0.0f, 0.0f, 0.0f}, {1.5f, 1.0f, 0.3f}};
+  return o;
+}
+
+Ref<GameObject> MakeUI(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
+  auto o = scene.CreateObject(name);
+  o->transform.parent = parent.Get();
+  o->uiRect = UIRect{center, size};
+  return o;
+}
+
+}  // namespace
+
+void BuildTableObjects(Scene& scene, TableLayout& layout) {
+  layout.camera = scene.CreateObject("Main Camera", "MainCamera");
+  layout.camera->transform.position = kCameraPosition;
+  layout.camera->AddComponent<Camera>()->fieldOfView = kCameraFieldOfView;
+
+  MakeQuad(scene, "table", "table", {0.0f, 0.0f, 2.0f}, 34.0f, 20.0f, Color(0.05f, 0.35f, 0.2f));
+  MakeQuad(scene, "rack", "rack", {0.0f, (kTopRowY + kBottomRowY) * 0.5f, 0.4f}, kSlotsPerRow + 1.0f, 3.3f,
+           Color(0.55f, 0.33f, 0.16f));
+
+  // The 106 stones: eight one-copy colour lists of 1 to 13, then the two fake okeys.
+  for (int list = 0; list < 8; ++list) {
+    const std::string colour = kColours[list / 2];
+    for (int number = 1; number <= 13; ++number)
+      layout.masterLists[static_cast<std::size_t>(list)].Add(
+          MakeStone(scene, std::to_string(number), colour, colour + " " + std::to_string(number)));
+  }
+  for (int i = 0; i < 2; ++i) layout.fakeOks.Add(MakeStone(scene, "FakeOk", "FakeOk", "FakeOk"));
+  layout.extraOk = MakeStone(scene, "ExtraOk", "Ok", "ExtraOk");
+  layout.extraOk->transform.position = {0.0f, 15.0f, 0.0f};
+
+  layout.poolSpot = MakeMarker(scene, "wpStones", "Untagged", kPoolSpot);
+  layout.indicatorSpot = MakeMarker(scene, "WpindicatorStone", "Untagged", kIndicatorSpot);
+
+  // The covers stand just in front of what they cover, so a ray hits them first.
+  layout.stonesCover = MakeQuad(scene, "stonesOn", "cover", kPoolSpot - Vector3{0.0f, 0.0f, 0.6f}, 1.2f, 1.6f,
+                                Color(1.0f, 1.0f, 1.0f, 0.0f));
+  layout.stonesCover->collider = BoxCollider{{}, {1.2f, 1.6f, 0.1f}};
+  layout.discardP4Cover = MakeQuad(scene, "discardedP4On", "cover", kDiscardSpot[3] - Vector3{0.0f, 0.0f, 0.6f},
+                                   1.2f, 1.6f, Color(1.0f, 1.0f, 1.0f, 0.0f));
+  layout.discardP4Cover->collider = BoxCollider{{}, {1.2f, 1.6f, 0.1f}};
+
+  for (int i = 0; i < kStoreSeparators; ++i)
+    layout.storeSeparators.Add(MakeMarker(scene, "Separator", "Empty", kSeparatorPark));
+  for (int i = 0; i < kRackSeparators; ++i)
+    layout.rackSeparators.Add(MakeMarker(scene, "RackSeparator", "Empty", kSeparatorPark));
+
+  for (int i = 0; i < kSlotsPerRow; ++i) {
+    float x = kFirstSlotX + static_cast<float>(i);
+    layout.topSlots.Add(MakeMarker(scene, "wpTop" + std::to_string(i), "Empty", {x, kTopRowY, 0.0f}));
+    layout.bottomSlots.Add(MakeMarker(scene, "wpBottom" + std::to_string(i), "Empty", {x, kBottomRowY, 0.0f}));
+  }
+
+  layout.playerBgMt = scene.CreateMaterial("playerBgMt", Color(0.95f, 0.75f, 0.2f));
+  layout.playerBgMt1 = scene.CreateMaterial("playerBgMt1", Color(0.15f, 0.15f, 0.2f));
+  layout.discardedGreenMt = scene.CreateMaterial("discardedGreenMt", Color(0.2f, 0.75f, 0.3f));
+  layout.discardedRedMt = scene.CreateMaterial("discardedRedMt", Color(0.75f, 0.2f, 0.2f));
+  for (int seat = 0; seat < 4; ++seat) {
+    std::string n = std::to_string(seat + 1);
+    layout.seatAnchors[static_cast<std::size_t>(seat)] = MakeMarker(scene, "player" + n + "Pos", "Untagged", kSeatAnchor[seat]);
+    auto plate = MakeQuad(scene, "p" + n + "NameBg", "namePlate", kNamePlate[seat], 3.2f, 0.8f);
+    plate->AddComponent<Renderer>()->material = layout.playerBgMt1;
+    layout.namePlates[static_cast<std::size_t>(seat)] = plate;
+    auto spot = MakeQuad(scene, "wpDiscardedP" + n, "discardSpot", kDiscardSpot[seat] + Vector3{0.0f, 0.0f, 0.3f},
+                         1.2f, 1.6f);
+    spot->AddComponent<Renderer>()->material = layout.discardedRedMt;
+    layout.discardSpots[static_cast<std::size_t>(seat)] = spot;
+  }
+  layout.seat3Position = layout.seatAnchors[2];
+
+  layout.extraOkBtn = MakeButton3D(scene, "extraOkBtn", "button:extraOk", kExtraOkButton);
+  layout.extraOkBtn->transform.localScale = {1.0f, 0.85f, 1.0f};
+  layout.reOrderSerialBtn = MakeButton3D(scene, "reOrderSerial", "button:reOrderSerial", kReOrderSerialButton);
+  layout.reOrderTwinBtn = MakeButton3D(scene, "reOrderTwin", "button:reOrderTwin", kReOrderTwinButton);
+  layout.goToTwinBtn = MakeButton3D(scene, "goToTwinBtn", "button:goToTwin", kGoToTwinButton);
+
+  // The result panel, hidden by scale: a picture of the finished hand in two rows of slots.
+  layout.finishPnl = MakeUI(scene, "finishPnl", nullptr, {0.0f, 0.0f}, {1700.0f, 900.0f});
+  layout.finishPnl->AddComponent<Image>();
+  layout.finishPnl->transform.localScale = {0.0f, 0.0f, 0.0f};
+  for (int i = 0; i < kSlotsPerRow; ++i) {
+    float x = -630.0f + 90.0f * static_cast<float>(i);
+    auto top = MakeUI(scene, "finishTop" + std::to_string(i), layout.finishPnl, {x, -120.0f}, {80.0f, 110.0f});
+    top->AddComponent<Image>()->raycastTarget = false;
+    top->tag = "Empty";
+    layout.finishTopSlots.Add(top);
+    auto bottom = MakeUI(scene, "finishBottom" + std::to_string(i), layout.finishPnl, {x, -240.0f}, {80.0f, 110.0f});
+    bottom->AddComponent<Image>()->raycastTarget = false;
+    bottom->tag = "Empty";
+    layout.finishBottomSlots.Add(bottom);
+  }
+  layout.finishIndicator = MakeUI(scene, "finishIndicator", layout.finishPnl, {700.0f, -180.0f}, {80.0f, 110.0f});
+  layout.finishIndicator->AddComponent<Image>()->raycastTarget = false;
+}

@@ -1,0 +1,3 @@
+#include "scenes/TableLayout.h"
+
+void WireRackComponents(Scene&, TableLayout&) {}

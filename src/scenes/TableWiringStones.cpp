@@ -1,0 +1,3 @@
+#include "scenes/TableLayout.h"
+
+void WireStoneComponents(Scene&, TableLayout&) {}
