@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A Java object or class on the other side of the bridge.
+struct AndroidObject {
+  int handle = 0;
+  std::string className;
+  friend bool operator==(const AndroidObject&, const AndroidObject&) = default;
+};
+
+// What crosses the bridge: nothing (void), a primitive, a string, an object, or an array of strings.
+using AndroidValue =
+    std::variant<std::monostate, bool, int, std::int64_t, double, std::string, AndroidObject, std::vector<std::string>>;
+using AndroidArgs = std::vector<AndroidValue>;
+
+// The Android runtime bridge. This platform has no Android runtime: every call throws, so
+// a path that forgot to ask for the platform ends in the catch-all.
+class AndroidBridge {
+ public:
+  virtual ~AndroidBridge() = default;
+
+  // A class by its Java name ("android.content.Intent").
+  virtual AndroidObject FindClass(const std::string& className);
+  virtual AndroidValue GetStatic(const AndroidObject& classOrObject, const std::string& field);
+  virtual AndroidObject NewObject(const std::string& className, const AndroidArgs& args);
+  // A static method of the class, or of an object's class.
+  virtual AndroidValue CallStatic(const AndroidObject& classOrObject, const std::string& method,
+                                  const AndroidArgs& args);
+  virtual AndroidValue Call(const AndroidObject& object, const std::string& method, const AndroidArgs& args);
+};

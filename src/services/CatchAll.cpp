@@ -1,0 +1,29 @@
+#include "services/CatchAll.h"
+
+#include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/Exceptions.h"
+#include "services/FirebaseDeviceControl.h"
+#include "services/FirebaseSaveError.h"
+
+void CatchAll(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (...) {
+    ReportFailure(CurrentExceptionText());
+  }
+}
+
+void ReportFailure(const std::string& exceptionText) {
+  if (Application::isEditor()) {
+    Debug::LogError(exceptionText);
+    return;
+  }
+  try {
+    FirebaseSaveError::firebaseSaveError->SaveIt(FirebaseDeviceControl::deviceName1,
+                                                 FirebaseDeviceControl::deviceModel1, exceptionText,
+                                                 FirebaseDeviceControl::appv);
+  } catch (...) {
+    Application::Quit();
+  }
+}
