@@ -1,3 +1,50 @@
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "scenes/TableLayout.h"
+#include "tiles/DistributeStones.h"
+#include "tiles/OkStone.h"
+#include "tiles/Player1.h"
+#include "tiles/PutInOrder.h"
+#include "tiles/ReOrderButton.h"
+#include "tiles/ReOrderForTwin.h"
+#include "tiles/SetColorOk.h"
+#include "tiles/WayPoints.h"
 
-void WireRackComponents(Scene&, TableLayout&) {}
+void WireRackComponents(Scene& scene, TableLayout& layout) {
+  auto rack = scene.CreateObject("RackControl");
+
+  auto wayPoints = rack->AddComponent<WayPoints>();
+  wayPoints->wpTopList = layout.topSlots;
+  wayPoints->wpBottomList = layout.bottomSlots;
+
+  auto player1 = rack->AddComponent<Player1>();
+  player1->goEmpty = layout.rackSeparators;
+  player1->player1Pos = layout.seatAnchors[0];
+  player1->player2Pos = layout.seatAnchors[1];
+  player1->player3Pos = layout.seatAnchors[2];
+  player1->player4Pos = layout.seatAnchors[3];
+
+  rack->AddComponent<PutInOrder>();
+  rack->AddComponent<ReOrderButton>();
+
+  auto distribute = rack->AddComponent<DistributeStones>();
+  distribute->p1NameBg = layout.namePlates[0];
+  distribute->wpDiscardedP1 = layout.discardSpots[0];
+  distribute->p2NameBg = layout.namePlates[1];
+  distribute->wpDiscardedP2 = layout.discardSpots[1];
+  distribute->p3NameBg = layout.namePlates[2];
+  distribute->wpDiscardedP3 = layout.discardSpots[2];
+  distribute->p4NameBg = layout.namePlates[3];
+  distribute->wpDiscardedP4 = layout.discardSpots[3];
+  distribute->playerBgMt = layout.playerBgMt;
+  distribute->playerBgMt1 = layout.playerBgMt1;
+  distribute->discardedGreenMt = layout.discardedGreenMt;
+  distribute->discardedRedMt = layout.discardedRedMt;
+  distribute->player2Pos = layout.seatAnchors[1];
+  distribute->player3Pos = layout.seatAnchors[2];
+  distribute->player4Pos = layout.seatAnchors[3];
+
+  rack->AddComponent<OkStone>();
+  rack->AddComponent<SetColorOk>();
+  layout.reOrderTwinBtn->AddComponent<ReOrderForTwin>();
+}

@@ -1,0 +1,3 @@
+#include "play/FinishTheGame.h"
+
+void FinishTheGame::Awake() { RegisterSingleton(finishTheGame); }

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/List.h"
+
+// Splits a stone list into the tile store's colour lists.
+class DividIntoColors {
+ public:
+  void DividIntoColorsIt(StoneList& lst);
+};

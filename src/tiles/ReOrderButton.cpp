@@ -1,0 +1,214 @@
+#include "tiles/ReOrderButton.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Random.h"
+#include "platform/Tweens.h"
+#include "services/CatchAll.h"
+#include "tiles/Player1.h"
+#include "tiles/StoneManager.h"
+#include "tiles/StoneNumber.h"
+#include "tiles/WayPoints.h"
+
+namespace {
+
+// The slot at the cursor, or the next free one after it when a stone already lies there.
+Ref<GameObject> FreeSlotFrom(const StoneList& row, float x) {
+  int at = -1;
+  for (int i = 0; i < row.Count(); ++i)
+    if (row[i]->transform.position.x == x) {
+      at = i;
+      break;
+    }
+  if (at < 0) throw InvalidOperationException("no rack slot at x " + std::to_string(x));
+  for (int i = at; i < row.Count(); ++i)
+    if (row[i]->tag != "Full") return row[i];
+  throw InvalidOperationException("no free rack slot from x " + std::to_string(x));
+}
+
+Ref<GameObject> FirstEmpty(const StoneList& row) {
+  for (const auto& slot : row)
+    if (slot->tag == "Empty") return slot;
+  return nullptr;
+}
+
+}  // namespace
+
+void ReOrderButton::Awake() {
+  RegisterSingleton(reOrderButton);
+  p = false;
+}
+
+void ReOrderButton::ReOrderSerial() {
+  CatchAll([this] {
+    if (p) return;
+    p = true;
+
+    auto& sm = *StoneManager::stoneManager;
+    if (!sm.player1istakaTop.Empty() || !sm.player1istakaBottom.Empty()) {
+      WayPoints::wayPoints->ResetWayPoints();
+      sm.player1istaka.Clear();
+      sm.player1istaka.AddRange(sm.player1istakaTop);
+      sm.player1istaka.AddRange(sm.player1istakaBottom);
+      sm.player1istakaTop.Clear();
+      sm.player1istakaBottom.Clear();
+      sm.goEmptyCnt = 0;
+      ResetCursors();
+      Player1::player1->reOrder = true;
+      Player1::player1->StartPlayer1();
+    }
+
+    StartCoroutine(Release());
+  });
+}
+
+void ReOrderButton::ReorderTwin() {
+  CatchAll([this] {
+    if (p) return;
+    p = true;
+    twinLst.Clear();
+    twinLst1.Clear();
+    twinLst2.Clear();
+    okLst.Clear();
+
+    auto& sm = *StoneManager::stoneManager;
+    twinLst.AddRange(sm.player1istakaTop);
+    twinLst.AddRange(sm.player1istakaBottom);
+
+    if (!twinLst.Empty()) {
+      WayPoints::wayPoints->ResetWayPoints();
+      ResetCursors();
+      sm.player1istakaTop.Clear();
+      sm.player1istakaBottom.Clear();
+
+      // Only okeys at the very front go first; one further back is paired like any stone.
+      int place = 0;
+      while (place < 2 && place < twinLst.Count()) {
+        if (twinLst[place]->tag == "Ok") {
+          okLst.Add(twinLst[place]);
+          twinLst.RemoveAt(place);
+        } else {
+          ++place;
+        }
+      }
+
+      for (int pass = 0; pass < 50 && !twinLst.Empty(); ++pass) {
+        go = twinLst[0];
+        name1 = StoneNumber::Of(go);
+        tag1 = go->tag;
+        cnt = 0;
+        for (const auto& stone : twinLst)
+          if (stone->tag == tag1 && StoneNumber::Of(stone) == name1) ++cnt;
+        if (cnt == 2) {
+          twinLst.RemoveAt(0);
+          for (int i = 0; i < twinLst.Count(); ++i)
+            if (twinLst[i]->tag == tag1 && StoneNumber::Of(twinLst[i]) == name1) {
+              twinLst1.Add(go);
+              twinLst1.Add(twinLst[i]);
+              twinLst.RemoveAt(i);
+              break;
+            }
+        } else {
+          twinLst2.Add(go);
+          twinLst.RemoveAt(0);
+        }
+      }
+
+      for (const auto& stone : okLst) {
+        PlaceTwin(stone, true);
+        sm.topRowLeft += 1.0f;
+      }
+      if (!okLst.Empty()) sm.topRowLeft += 1.0f;
+
+      for (int i = 0; i < twinLst1.Count(); ++i) {
+        cnt = 0;
+        for (const auto& slot : WayPoints::wayPoints->wpTopList)
+          if (slot->tag == "Empty" && slot->transform.position.x >= sm.topRowLeft) ++cnt;
+        // Pairs fill the top row while five free slots are left there; each pair ends in a gap.
+        if (cnt >= 5) {
+          PlaceTwin(twinLst1[i], true);
+          sm.topRowLeft += 1.0f;
+          if (i == 1 || i == 3 || i == 5 || i == 7 || i == 9) sm.topRowLeft += 1.0f;
+        } else {
+          PlaceTwin(twinLst1[i], false);
+          sm.bottomRowLeft += 1.0f;
+          if (i == 7 || i == 9 || i == 11 || i == 13 || i == 15) sm.bottomRowLeft += 1.0f;
+        }
+      }
+
+      for (const auto& stone : twinLst2) {
+        PlaceTwin(stone, false);
+        sm.bottomRowLeft += 1.0f;
+      }
+    }
+
+    StartCoroutine(Release());
+  });
+}
+
+Coroutine ReOrderButton::ReOrder() {
+  co_await WaitSeconds(0.2f);
+  CatchAll([this] { ReOrder1(); });
+}
+
+void ReOrderButton::ReOrder1() {
+  CatchAll([this] {
+    auto& sm = *StoneManager::stoneManager;
+    auto& wp = *WayPoints::wayPoints;
+    RepairRow(sm.player1istakaTop, sm.player1istakaBottom, wp.wpTopList, wp.wpBottomList);
+    RepairRow(sm.player1istakaBottom, sm.player1istakaTop, wp.wpBottomList, wp.wpTopList);
+  });
+}
+
+Coroutine ReOrderButton::Release() {
+  co_await WaitSeconds(0.5f);
+  p = false;
+}
+
+void ReOrderButton::ResetCursors() {
+  auto& sm = *StoneManager::stoneManager;
+  auto& wp = *WayPoints::wayPoints;
+  sm.topRowLeft = wp.wpTopList[0]->transform.position.x;
+  sm.bottomRowLeft = wp.wpBottomList[0]->transform.position.x;
+}
+
+void ReOrderButton::PlaceTwin(Ref<GameObject> stone, bool top) {
+  auto& sm = *StoneManager::stoneManager;
+  auto& wp = *WayPoints::wayPoints;
+  rnd = Random::Float(0.1f, 0.5f);
+  float& rowLeft = top ? sm.topRowLeft : sm.bottomRowLeft;
+  sm.wpGo = FreeSlotFrom(top ? wp.wpTopList : wp.wpBottomList, rowLeft);
+  sm.wpGo->tag = "Full";
+  rowLeft = sm.wpGo->transform.position.x;
+  Tweens::Move(stone, sm.wpGo->transform.position, rnd);
+  (top ? sm.player1istakaTop : sm.player1istakaBottom).Add(stone);
+}
+
+void ReOrderButton::RepairRow(StoneList& rowStones, StoneList& otherRowStones, StoneList& row, StoneList& otherRow) {
+  int i = 0;
+  while (i < rowStones.Count()) {
+    go = rowStones[i];
+    cnt = 0;
+    for (const auto& stone : rowStones)
+      if (stone->transform.position.x == go->transform.position.x) ++cnt;
+    if (cnt < 2) {
+      ++i;
+      continue;
+    }
+    wpGo = FirstEmpty(row);
+    bool otherSide = wpGo.IsNull();
+    if (otherSide) wpGo = FirstEmpty(otherRow);
+    if (wpGo.IsNull()) {
+      ++i;
+      continue;
+    }
+    wpGo->tag = "Full";
+    go->transform.position = wpGo->transform.position;
+    // The row lists must say where the stones lie, or the finish test reads the wrong row.
+    if (otherSide) {
+      rowStones.RemoveAt(i);
+      otherRowStones.Add(go);
+    } else {
+      ++i;
+    }
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/List.h"
+
+// Deals from the front of the pool.
+class ShareOutModeHard {
+ public:
+  void ShareOutIt(StoneList& lst, int stoneCnt);
+};

@@ -1,0 +1,3 @@
+#include "tiles/StoneManager.h"
+
+void StoneManager::Awake() { RegisterSingleton(stoneManager); }

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/List.h"
+#include "platform/Ref.h"
+
+// The human rack's two rows of slots, tagged "Empty" or "Full".
+class WayPoints : public Component {
+ public:
+  static inline Ref<WayPoints> wayPoints;
+
+  StoneList wpTopList;
+  StoneList wpBottomList;
+  int cnt = 0;
+
+  void Awake() override;
+
+  void ResetWayPoints();
+  bool isEmptyTop(float x);
+  bool isEmptyBottom(float x);
+
+ private:
+  bool CountEmptyRightOf(const StoneList& row, float x);
+};

@@ -1,0 +1,291 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/headless/HeadlessApp.h"
+#include "play/StartTheGame.h"
+#include "scenes/GameScenes.h"
+#include "tiles/ReOrderButton.h"
+#include "tiles/StoneManager.h"
+#include "tiles/WayPoints.h"
+
+namespace {
+
+HeadlessOptions TableOptions() {
+  HeadlessOptions o;
+  o.seed = 23;
+  o.builder = BuildGameScene;
+  return o;
+}
+
+std::string Label(const Ref<GameObject>& stone) {
+  if (stone->tag == "Ok") return "OK";
+  return std::string(1, stone->tag == "Black" ? 'K' : stone->tag[0]) + stone->name;
+}
+
+bool At(const Ref<GameObject>& stone, const Ref<GameObject>& slot) {
+  return std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f &&
+         std::fabs(stone->transform.position.y - slot->transform.position.y) < 1e-4f;
+}
+
+class ReSort : public ::testing::Test {
+ protected:
+  ReSort() : app(TableOptions()) {
+    app.LoadScene(2);
+    WayPoints::wayPoints->ResetWayPoints();
+    sm().topRowLeft = sm().bottomRowLeft = -7.0f;
+    StartTheGame::startTheGame->distributor = 4;
+  }
+
+  void TearDown() override {
+    for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
+  }
+
+  static StoneManager& sm() { return *StoneManager::stoneManager; }
+  static WayPoints& wp() { return *WayPoints::wayPoints; }
+  static ReOrderButton& button() { return *ReOrderButton::reOrderButton; }
+
+  // Colour letter R, Y, B or K, the number, and "'" for the second copy; "OK" is an okey.
+  Ref<GameObject> Stone(const std::string& code) {
+    if (code == "OK" || code == "OK'") {
+      auto okey = Stone(code == "OK" ? "B13" : "B13'");
+      okey->tag = "Ok";
+      return okey;
+    }
+    bool second = code.back() == '\'';
+    int number = std::stoi(code.substr(1));
+    StoneList* lists[4][2] = {{&sm().defaultRed1, &sm().defaultRed2},
+                              {&sm().defaultYellow1, &sm().defaultYellow2},
+                              {&sm().defaultBlue1, &sm().defaultBlue2},
+                              {&sm().defaultBlack1, &sm().defaultBlack2}};
+    int c = code[0] == 'R' ? 0 : code[0] == 'Y' ? 1 : code[0] == 'B' ? 2 : 3;
+    return (*lists[c][second ? 1 : 0])[number - 1];
+  }
+
+  // Lays stones on a row from its first slot on, as a player would have left them.
+  void Lay(bool top, const std::vector<std::string>& codes, int firstSlot = 0) {
+    StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
+    StoneList& row = top ? sm().player1istakaTop : sm().player1istakaBottom;
+    int slot = firstSlot;
+    for (const auto& code : codes) {
+      auto stone = Stone(code);
+      stone->transform.position = slots[slot]->transform.position;
+      slots[slot]->tag = "Full";
+      row.Add(stone);
+      ++slot;
+    }
+  }
+
+  std::string Row(bool top) {
+    const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
+    const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
+    std::string out;
+    for (const auto& slot : slots) {
+      std::string cell;
+      for (const auto& stone : stones)
+        if (At(stone, slot)) cell += (cell.empty() ? "" : "+") + Label(stone);
+      out += (out.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
+    }
+    return out;
+  }
+
+  void ExpectTagsMatchStones() {
+    for (bool top : {true, false}) {
+      const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
+      const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
+      for (const auto& slot : slots) {
+        bool taken = false;
+        for (const auto& stone : stones) taken = taken || At(stone, slot);
+        EXPECT_EQ(slot->tag, taken ? "Full" : "Empty")
+            << (top ? "top" : "bottom") << " slot at x " << slot->transform.position.x;
+      }
+    }
+  }
+
+  void ClearRack() {
+    sm().player1istakaTop.Clear();
+    sm().player1istakaBottom.Clear();
+    wp().ResetWayPoints();
+  }
+
+  HeadlessApp app;
+};
+
+const char* const kEmptyRow = ". . . . . . . . . . . . . . .";
+
+TEST_F(ReSort, SerialResortLaysTheSixGroupHandOutAgainFromWhereItLies) {
+  Lay(true, {"K13", "Y7", "R9", "OK", "B1", "R4", "Y11"}, 3);
+  Lay(false, {"R11", "R3", "K12", "B7", "Y7'", "K7", "R5"}, 1);
+  std::vector<Vector3> before;
+  for (const auto& s : sm().player1istakaTop) before.push_back(s->transform.position);
+
+  button().ReOrderSerial();
+  // No fly-in from the dealer: every stone starts its move where it lay.
+  EXPECT_EQ(Stone("K13")->transform.position, before[0]);
+  EXPECT_EQ(Stone("Y11")->transform.position, before[6]);
+  EXPECT_TRUE(sm().player1istaka.Empty());
+  EXPECT_EQ(sm().goEmptyCnt, 6);
+
+  app.RunFor(0.7f);
+  EXPECT_EQ(Row(true), "OK . R3 R4 R5 . Y7 B7 K7 . . . . . .");
+  EXPECT_EQ(Row(false), "R9 R11 . K12 K13 . B1 Y7 Y11 . . . . . .");
+  ExpectTagsMatchStones();
+}
+
+struct PairsCase {
+  const char* name;
+  std::vector<std::string> top;
+  std::vector<std::string> bottom;
+  const char* topAfter;
+  const char* bottomAfter;
+};
+
+TEST_F(ReSort, PairsResortLaysPairsSlotBySlot) {
+  const PairsCase cases[] = {
+      {"okey first, then the pairs, the singles below",
+       {"OK", "R5", "B3", "R5'", "K9"},
+       {"B3'", "Y1"},
+       "OK . R5 R5 . B3 B3 . . . . . . . .",
+       "K9 Y1 . . . . . . . . . . . . ."},
+      {"both okeys at the front take the first two top slots",
+       {"OK", "OK'", "R1", "Y2", "R1'"},
+       {"Y2'"},
+       "OK OK . R1 R1 . Y2 Y2 . . . . . . .",
+       kEmptyRow},
+      {"an okey behind two other stones is a single",
+       {"R5", "B3", "OK", "R5'"},
+       {"B3'"},
+       "R5 R5 . B3 B3 . . . . . . . . . .",
+       "OK . . . . . . . . . . . . . ."},
+      {"fourteen singles all go to the bottom row in rack order",
+       {"R1", "R3", "R5", "R7", "R9", "R11", "R13"},
+       {"Y2", "Y4", "Y6", "Y8", "Y10", "Y12", "K1"},
+       kEmptyRow,
+       "R1 R3 R5 R7 R9 R11 R13 Y2 Y4 Y6 Y8 Y10 Y12 K1 ."},
+      {"seven pairs: the top takes pairs while five free slots are left",
+       {"R1", "R2", "R3", "R4", "R5", "R6", "R7"},
+       {"R1'", "R2'", "R3'", "R4'", "R5'", "R6'", "R7'"},
+       "R1 R1 . R2 R2 . R3 R3 . R4 R4 . . . .",
+       "R5 R5 . R6 R6 . R7 R7 . . . . . . ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRack();
+    Lay(true, c.top, 2);
+    Lay(false, c.bottom, 4);
+    button().ReorderTwin();
+    app.RunFor(0.7f);
+    EXPECT_EQ(Row(true), c.topAfter);
+    EXPECT_EQ(Row(false), c.bottomAfter);
+    ExpectTagsMatchStones();
+  }
+}
+
+TEST_F(ReSort, PairsResortTurnsNoStone) {
+  Lay(true, {"OK", "R5", "R5'"});
+  Stone("R5")->transform.eulerAngles = {0.0f, 0.0f, 0.0f};
+  Stone("R5'")->transform.eulerAngles = {0.0f, 180.0f, 0.0f};
+  button().ReorderTwin();
+  app.RunFor(0.7f);
+  EXPECT_EQ(Stone("OK")->transform.eulerAngles.y, 180.0f);
+  EXPECT_EQ(Stone("R5'")->transform.eulerAngles.y, 180.0f);
+  EXPECT_EQ(Stone("R5")->transform.eulerAngles.y, 0.0f);
+}
+
+TEST_F(ReSort, SecondPressWithinHalfASecondIsIgnored) {
+  // Runs and pairs lay this rack out differently, so each press shows.
+  Lay(true, {"R1", "R2", "R3", "K8", "K8'"});
+  const std::string serialTop = "R1 R2 R3 . K8 K8 . . . . . . . . .";
+  const std::string pairsTop = "K8 K8 . . . . . . . . . . . . .";
+
+  button().ReOrderSerial();
+  app.RunFor(0.3f, 0.05f);
+  button().ReorderTwin();
+  button().ReOrderSerial();
+  app.RunFor(0.15f, 0.05f);
+  EXPECT_EQ(Row(true), serialTop) << "presses at 0.3 s change nothing";
+
+  app.RunFor(0.1f, 0.05f);
+  button().ReorderTwin();
+  app.RunFor(0.7f);
+  EXPECT_EQ(Row(true), pairsTop) << "a press after 0.5 s works";
+  EXPECT_EQ(Row(false), "R1 R2 R3 . . . . . . . . . . . .");
+}
+
+TEST_F(ReSort, PressOnAnEmptyRackOnlyArmsTheGuard) {
+  button().ReOrderSerial();
+  EXPECT_EQ(sm().goEmptyCnt, 0);
+  Lay(true, {"R1", "R1'"}, 5);
+  button().ReorderTwin();
+  app.RunFor(0.3f, 0.05f);
+  EXPECT_EQ(Row(true), ". . . . . R1 R1 . . . . . . . .") << "guarded";
+  app.RunFor(0.25f, 0.05f);
+  button().ReorderTwin();
+  app.RunFor(0.7f);
+  EXPECT_EQ(Row(true), "R1 R1 . . . . . . . . . . . . .");
+}
+
+class OverlapRepair : public ReSort {
+ protected:
+  void Drop(bool top, const std::string& code, int slot) {
+    StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
+    auto stone = Stone(code);
+    stone->transform.position = slots[slot]->transform.position;
+    slots[slot]->tag = "Full";
+    (top ? sm().player1istakaTop : sm().player1istakaBottom).Add(stone);
+  }
+  void StartRepair() { button().StartCoroutine(button().ReOrder()); }
+};
+
+TEST_F(OverlapRepair, FirstOfTwoStonesOnOneSlotMovesToTheFirstFreeSlotAfterAFifthOfASecond) {
+  Drop(true, "Y4", 0);
+  Drop(true, "R1", 5);
+  Drop(true, "R2", 5);
+  StartRepair();
+  app.RunFor(0.15f, 0.05f);
+  EXPECT_EQ(Row(true), "Y4 . . . . R1+R2 . . . . . . . . .") << "not before 0.2 s";
+  app.Step(0.05f);
+  EXPECT_EQ(Row(true), "Y4 R1 . . . R2 . . . . . . . . .");
+  ExpectTagsMatchStones();
+  EXPECT_EQ(sm().player1istakaTop.Count(), 3);
+}
+
+TEST_F(OverlapRepair, BottomRowStonesLookInTheirOwnRowFirst) {
+  Drop(false, "K9", 2);
+  Drop(false, "K10", 2);
+  Drop(false, "K11", 2);
+  StartRepair();
+  app.RunFor(0.2f, 0.05f);
+  EXPECT_EQ(Row(false), "K9 K10 K11 . . . . . . . . . . . .") << "all but the last in list order move";
+  EXPECT_EQ(Row(true), kEmptyRow);
+  ExpectTagsMatchStones();
+}
+
+TEST_F(OverlapRepair, StoneMovedToTheOtherRowJoinsThatRowsList) {
+  for (auto& slot : wp().wpTopList) slot->tag = "Full";
+  Drop(true, "R1", 3);
+  Drop(true, "R2", 3);
+  StartRepair();
+  app.RunFor(0.2f, 0.05f);
+
+  EXPECT_FALSE(sm().player1istakaTop.Contains(Stone("R1")));
+  EXPECT_TRUE(sm().player1istakaBottom.Contains(Stone("R1")));
+  EXPECT_EQ(Row(false), "R1 . . . . . . . . . . . . . .");
+  EXPECT_EQ(wp().wpBottomList[0]->tag, "Full");
+  EXPECT_EQ(Row(true), ". . . R2 . . . . . . . . . . .");
+}
+
+TEST_F(OverlapRepair, NoFreeSlotLeavesTheStones) {
+  for (auto* row : {&wp().wpTopList, &wp().wpBottomList})
+    for (auto& slot : *row) slot->tag = "Full";
+  Drop(true, "R1", 3);
+  Drop(true, "R2", 3);
+  StartRepair();
+  app.RunFor(0.2f, 0.05f);
+  EXPECT_EQ(Row(true), ". . . R1+R2 . . . . . . . . . . .");
+}
+
+}  // namespace
