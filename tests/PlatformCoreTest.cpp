@@ -252,3 +252,20 @@ TEST(PlatformCore, RandomIsSeededAndKeepsItsRanges) {
   EXPECT_TRUE(sawLow && sawHigh);
   EXPECT_EQ(Random::Int(5, 5), 5);
 }
+
+#include "scenes/GameScenes.h"
+#include "services/FirebaseSaveError.h"
+
+TEST(PlatformCore, ErrorReporterIsRegisteredFirstAndSurvivesSceneLoads) {
+  HeadlessOptions o;
+  o.builder = BuildGameScene;
+  HeadlessApp app(o);
+  app.LoadScene(2);
+  ASSERT_TRUE(FirebaseSaveError::firebaseSaveError);
+  FirebaseSaveError* reporter = FirebaseSaveError::firebaseSaveError.Get();
+  app.engine().RequestSceneLoad(2);
+  app.StepFrames(2);
+  EXPECT_EQ(FirebaseSaveError::firebaseSaveError.Get(), reporter) << "one reporter for the whole run";
+  EXPECT_EQ(app.engine().PersistentScene().ObjectCount(), 1);
+  EXPECT_TRUE(app.Errors().empty());
+}

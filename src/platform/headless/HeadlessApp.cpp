@@ -8,6 +8,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 
@@ -123,5 +124,10 @@ Ref<GameObject> HeadlessApp::Find(const std::string& name) const {
 }
 
 const std::vector<RecordingAudioOutput::Played>& HeadlessApp::SoundsPlayed() const { return audio->played; }
+
+std::vector<std::string> HeadlessApp::UrlsOpened() const {
+  auto* recorder = dynamic_cast<RecordingUrlOpener*>(&eng->GetServices().GetUrlOpener());
+  return recorder ? recorder->Opened() : std::vector<std::string>{};
+}
 
 const std::vector<std::string>& HeadlessApp::Errors() const { return Debug::Errors(); }

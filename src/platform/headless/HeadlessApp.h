@@ -55,6 +55,8 @@ class HeadlessApp {
   Ref<GameObject> Find(const std::string& name) const;
 
   const std::vector<RecordingAudioOutput::Played>& SoundsPlayed() const;
+  // Addresses the game asked to open (the headless opener keeps them).
+  std::vector<std::string> UrlsOpened() const;
   const std::vector<std::string>& Errors() const;
   bool QuitRequested() const { return eng->QuitRequested(); }
 
