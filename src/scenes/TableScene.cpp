@@ -56,7 +56,7 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   layout.camera->transform.position = kCameraPosition;
   layout.camera->AddComponent<Camera>()->fieldOfView = kCameraFieldOfView;
 
-  MakeQuad(scene, "table", "table", {0.0f, 0.0f, 2.0f}, 34.0f, 20.0f, Color(0.05f, 0.35f, 0.2f));
+  MakeQuad(scene, "table", "table", {0.0f, -0.6f, 2.0f}, 38.0f, 22.0f, Color(0.05f, 0.35f, 0.2f));
   MakeQuad(scene, "rack", "rack", {0.0f, (kTopRowY + kBottomRowY) * 0.5f, 0.4f}, kSlotsPerRow + 1.0f, 3.3f,
            Color(0.55f, 0.33f, 0.16f));
 

@@ -1,0 +1,63 @@
+// The desktop game.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/Exceptions.h"
+#include "platform/desktop/DesktopApp.h"
+#include "play/StartTheGame.h"
+#include "scenes/GameScenes.h"
+#include "tiles/StoneManagerReset.h"
+#include "tiles/StoneManagerStart.h"
+#include "tiles/WayPoints.h"
+
+namespace {
+constexpr int kTableScene = 2;
+
+void Usage() {
+  std::cout << "usage: okey [--editor] [--software] [--window WIDTHxHEIGHT]\n"
+               "  --editor    run in the development editor mode (failures only logged)\n"
+               "  --software  draw with SDL's software renderer\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  DesktopOptions options;
+  options.builder = BuildGameScene;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--editor") == 0) {
+      options.editorMode = true;
+    } else if (std::strcmp(argv[i], "--software") == 0) {
+      options.softwareRenderer = true;
+    } else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        options.windowWidth = w;
+        options.windowHeight = h;
+      }
+    } else {
+      Usage();
+      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+    }
+  }
+  Debug::SetEcho(true);
+  try {
+    StoneManagerStart start;  // outlives the app, so the deal it starts never outlives it
+    DesktopApp app(options);
+    // Until the start-up scenes and the game flow exist, the game opens straight on the table
+    // and deals one hand, so there is a table to look at and stones to touch.
+    app.LoadScene(kTableScene);
+    Engine::Guard("deal", [&start] {
+      StartTheGame::startTheGame->distributor = 4;
+      WayPoints::wayPoints->ResetWayPoints();
+      StoneManagerReset::stoneManagerReset->ResetIt();
+      start.StartIt();
+    });
+    return app.Run();
+  } catch (...) {
+    std::cerr << "okey: " << CurrentExceptionText() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,364 @@
+#include "platform/desktop/DesktopRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/desktop/LookTextures.h"
+#include "platform/desktop/SurfacePainter.h"
+#include "platform/desktop/TextCache.h"
+
+namespace {
+constexpr float kAxisTolerance = 0.01f;
+
+float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Vector3 Scaled(Vector3 v, Vector3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
+
+// One face of a look's box: its corners in local space as seen from outside, and its normal.
+struct LocalFace {
+  Vector3 normal;
+  std::array<Vector3, 4> corners;
+};
+
+std::array<LocalFace, 6> BoxFaces(float w, float h, float d) {
+  float x = w * 0.5f, y = h * 0.5f, z = d * 0.5f;
+  return {{
+      {{0, 0, -1}, {{{-x, y, -z}, {x, y, -z}, {x, -y, -z}, {-x, -y, -z}}}},  // front: towards a camera at -z
+      {{0, 0, 1}, {{{x, y, z}, {-x, y, z}, {-x, -y, z}, {x, -y, z}}}},       // back
+      {{0, 1, 0}, {{{-x, y, z}, {x, y, z}, {x, y, -z}, {-x, y, -z}}}},       // top
+      {{0, -1, 0}, {{{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z}}}},  // bottom
+      {{-1, 0, 0}, {{{-x, y, z}, {-x, y, -z}, {-x, -y, -z}, {-x, -y, z}}}},  // left
+      {{1, 0, 0}, {{{x, y, -z}, {x, y, z}, {x, -y, z}, {x, -y, -z}}}},       // right
+  }};
+}
+
+TextCache::Align ToAlign(Text::Align align) {
+  switch (align) {
+    case Text::Align::Left:
+      return TextCache::Align::Left;
+    case Text::Align::Right:
+      return TextCache::Align::Right;
+    case Text::Align::Center:
+      break;
+  }
+  return TextCache::Align::Center;
+}
+}  // namespace
+
+DesktopRenderer::DesktopRenderer(SDL_Renderer* renderer_, TextCache& text_, LookTextures& looks_)
+    : renderer(renderer_), text(text_), looks(looks_) {}
+
+SDL_FPoint DesktopRenderer::ProjectToLogical(const Camera& camera, Vector3 world, int screenHeight) {
+  Vector3 s = camera.WorldToScreenPoint(world);
+  return {s.x, static_cast<float>(screenHeight) - s.y};
+}
+
+float DesktopRenderer::PixelScale() const {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return sy > 0.0f ? sy : 1.0f;
+}
+
+void DesktopRenderer::Draw(Engine& engine) {
+  SDL_Color bg = SurfacePainter::FromColor(background);
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer);
+  worldDrawn = 0;
+  canvasDrawn = 0;
+  Scene* active = engine.ActiveScene();
+  if (active && active->mainCamera) DrawWorld(*active, *active->mainCamera, engine.screenHeight);
+  if (active) DrawCanvas(*active, engine.screenWidth, engine.screenHeight);
+  DrawCanvas(engine.PersistentScene(), engine.screenWidth, engine.screenHeight);
+  text.EndFrame();
+  looks.EndFrame();
+}
+
+void DesktopRenderer::DrawWorld(Scene& scene, const Camera& camera, int screenHeight) {
+  items.clear();
+  const Transform& eye = camera.gameObject->transform;
+  for (const auto& owned : scene.Objects()) {
+    const GameObject& o = *owned;
+    if (o.look.kind == Look::Kind::None || o.uiRect || !o.activeInHierarchy()) continue;
+    Vector3 s = o.transform.localScale;
+    if (s.x == 0.0f || s.y == 0.0f) continue;
+    if (auto r = o.GetComponent<Renderer>(); r && !r->enabled) continue;
+    if (auto sr = o.GetComponent<SpriteRenderer>(); sr && !sr->enabled) continue;
+    float depth = camera.WorldToLocalDirection(o.transform.position - eye.position).z;
+    if (depth <= camera.nearClip) continue;
+    items.push_back({&o, depth});
+  }
+  // Far to near; of two at one depth the one created first is drawn last, on top, as it is
+  // also the one a ray picks.
+  std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.object->CreationIndex() > b.object->CreationIndex();
+  });
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    // The pile is a stack of stones in one place; only its top one can be seen.
+    if (i + 1 < items.size() && Covers(*items[i + 1].object, *items[i].object)) continue;
+    DrawWorldObject(*items[i].object, camera, screenHeight);
+  }
+}
+
+bool DesktopRenderer::Covers(const GameObject& top, const GameObject& under) {
+  const Look &a = top.look, &b = under.look;
+  return a.kind == Look::Kind::Stone && b.kind == Look::Kind::Stone && a.color.a >= 1.0f && b.color.a >= 1.0f &&
+         a.width == b.width && a.height == b.height && a.depth == b.depth &&
+         top.transform.position == under.transform.position &&
+         top.transform.eulerAngles == under.transform.eulerAngles &&
+         top.transform.localScale == under.transform.localScale;
+}
+
+bool DesktopRenderer::Project(const Camera& camera, const Corners& corners, int screenHeight,
+                              std::array<SDL_FPoint, 4>& out) const {
+  for (std::size_t i = 0; i < 4; ++i) {
+    Vector3 s = camera.WorldToScreenPoint(corners[i]);
+    if (s.z <= camera.nearClip) return false;
+    out[i] = {s.x, static_cast<float>(screenHeight) - s.y};
+  }
+  return true;
+}
+
+void DesktopRenderer::DrawWorldObject(const GameObject& o, const Camera& camera, int screenHeight) {
+  const Look& look = o.look;
+  Color tint = look.color;
+  const std::string* picture = &look.face;
+  if (auto r = o.GetComponent<Renderer>(); r && r->material) {
+    tint = r->material->color;
+    if (!r->material->texture.empty()) picture = &r->material->texture;
+  }
+  if (tint.a <= 0.0f) return;  // covers: there to catch rays, never seen
+  const Transform& t = o.transform;
+  Vector3 eye = camera.gameObject->transform.position;
+  bool solid = look.kind == Look::Kind::Stone || look.kind == Look::Kind::Box;
+  float depth = solid ? look.depth : 0.0f;
+  auto faces = BoxFaces(look.width, look.height, depth);
+  float scale = PixelScale();
+  bool drew = false;
+  for (std::size_t f = 0; f < (solid ? faces.size() : 1u); ++f) {
+    const LocalFace& face = faces[f];
+    Corners world;
+    for (std::size_t i = 0; i < 4; ++i)
+      world[i] = t.position + RotateEuler(t.eulerAngles, Scaled(face.corners[i], t.localScale));
+    Vector3 centre = (world[0] + world[2]) * 0.5f;
+    Vector3 normal = RotateEuler(t.eulerAngles, face.normal);
+    // Flat looks show their picture from either side; a solid shows only faces turned to us.
+    if (solid && Vector3::Dot(normal, eye - centre) <= 0.0f) continue;
+    std::array<SDL_FPoint, 4> points;
+    if (!Project(camera, world, screenHeight, points)) continue;
+    // A face square to the camera is painted at exactly the size SDL will copy it at; a turning
+    // one at its on-screen height and unturned proportions, so it narrows without new pictures.
+    int texW = 0, texH = 0;
+    SDL_FRect rect;
+    if (Upright(points, rect)) {
+      SDL_Rect pixels = ToPixels(rect);
+      texW = pixels.w;
+      texH = pixels.h;
+    } else {
+      float pixelHeight = std::max(Distance(points[0], points[3]), Distance(points[1], points[2])) * scale;
+      float aspect = (look.width * std::abs(t.localScale.x)) / std::max(1e-4f, look.height * std::abs(t.localScale.y));
+      texH = static_cast<int>(pixelHeight);
+      texW = static_cast<int>(pixelHeight * aspect);
+    }
+    SDL_Texture* texture = nullptr;
+    SDL_Color color{255, 255, 255, static_cast<Uint8>(std::lround(std::clamp(tint.a, 0.0f, 1.0f) * 255.0f))};
+    if (f == 0) {
+      // The colour is painted in; how see-through it is stays a modulation, so fades paint nothing.
+      Color painted{tint.r, tint.g, tint.b, 1.0f};
+      texture = look.kind == Look::Kind::Stone ? looks.StoneFace(*picture, texW, texH)
+                                               : looks.Face(*picture, painted, texW, texH);
+    } else if (f == 1 && look.kind == Look::Kind::Stone) {
+      texture = looks.StoneBack(texW, texH);
+    } else {
+      // Edges: the stone's ivory or the button's wood, shaded by which way they face.
+      float light = 0.62f + 0.3f * std::max(0.0f, normal.y) + 0.08f * std::abs(normal.x);
+      Color side = look.kind == Look::Kind::Stone ? Color(0.86f * light, 0.81f * light, 0.7f * light, tint.a)
+                                                  : Color(0.5f * light, 0.27f * light, 0.08f * light, tint.a);
+      texture = nullptr;
+      color = SurfacePainter::FromColor(side);
+    }
+    DrawQuad(texture, points, color);
+    drew = true;
+  }
+  if (drew) ++worldDrawn;
+}
+
+bool DesktopRenderer::Upright(const std::array<SDL_FPoint, 4>& p, SDL_FRect& rect) {
+  const SDL_FPoint &tl = p[0], &tr = p[1], &br = p[2], &bl = p[3];
+  if (std::abs(tl.y - tr.y) >= kAxisTolerance || std::abs(bl.y - br.y) >= kAxisTolerance ||
+      std::abs(tl.x - bl.x) >= kAxisTolerance || std::abs(tr.x - br.x) >= kAxisTolerance)
+    return false;
+  rect = {std::min(tl.x, tr.x), std::min(tl.y, bl.y), std::abs(tr.x - tl.x), std::abs(bl.y - tl.y)};
+  return true;
+}
+
+void DesktopRenderer::DrawQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& p, SDL_Color color) {
+  const SDL_FPoint &tl = p[0], &tr = p[1], &bl = p[3];
+  SDL_FRect rect;
+  if (texture && Upright(p, rect)) {
+    // A face square to the camera: a plain copy, filtered and much faster than triangles.
+    int flip = SDL_FLIP_NONE;
+    if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_FRect dst = FromPixels(ToPixels(rect));
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  const SDL_FPoint uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[static_cast<std::size_t>(i)], color, uv[i]};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+}
+
+void DesktopRenderer::DrawCanvas(Scene& scene, int screenWidth, int screenHeight) {
+  for (const auto& owned : scene.Objects())
+    if (owned->uiRect && owned->activeInHierarchy() && DrawCanvasElement(*owned, screenWidth, screenHeight))
+      ++canvasDrawn;
+}
+
+bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight) {
+  Vector2 centre, size;
+  if (!Canvas::CanvasRect(element, centre, size) || size.x <= 0.0f || size.y <= 0.0f) return false;
+  float sx = static_cast<float>(screenWidth) / Canvas::referenceWidth;
+  float sy = static_cast<float>(screenHeight) / Canvas::referenceHeight;
+  Vector2 screen = Canvas::CanvasToScreen(centre);
+  SDL_FRect rect{screen.x - size.x * sx * 0.5f, static_cast<float>(screenHeight) - screen.y - size.y * sy * 0.5f,
+                 size.x * sx, size.y * sy};
+  float scale = PixelScale();
+  bool drew = false;
+
+  auto image = element.GetComponent<Image>();
+  if (image && image->enabled && image->color.a > 0.0f) {
+    SDL_Color color = SurfacePainter::FromColor(image->color);
+    const std::string& name = image->sprite ? image->sprite->name : std::string();
+    if (!name.empty() && LookTextures::IsKnownFace(name)) {
+      SDL_Rect pixels = ToPixels(rect);
+      SDL_Texture* texture = looks.Face(name, Color::White(), pixels.w, pixels.h);
+      SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(texture, color.a);
+      SDL_FRect dst = FromPixels(pixels);
+      SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    } else {
+      DrawPanel(rect, color);
+    }
+    drew = true;
+  }
+  if (auto button = element.GetComponent<Button>(); button && !image) {
+    DrawPanel(rect, button->interactable ? SDL_Color{236, 236, 236, 255} : SDL_Color{170, 170, 170, 255});
+    drew = true;
+  }
+  if (auto toggle = element.GetComponent<Toggle>(); toggle && !image) {
+    float side = std::min(rect.w, rect.h);
+    SDL_FRect box{rect.x, rect.y + (rect.h - side) * 0.5f, side, side};
+    DrawPanel(box, {235, 235, 235, 255});
+    if (toggle->isOn()) {
+      SDL_FRect mark{box.x + side * 0.25f, box.y + side * 0.25f, side * 0.5f, side * 0.5f};
+      DrawPanel(mark, {40, 150, 70, 255});
+    }
+    drew = true;
+  }
+  if (auto field = element.GetComponent<InputField>()) {
+    if (!image) DrawPanel(rect, {250, 250, 250, 255});
+    std::string shown = field->text;
+    // A steady half-second blink of the caret while typing.
+    if (field->focused && (SDL_GetTicks() / 500u) % 2u == 0u) shown += "|";
+    SDL_FRect inner{rect.x + rect.h * 0.2f, rect.y, rect.w - rect.h * 0.4f, rect.h};
+    DrawText(shown, rect.h * 0.5f * scale, {20, 20, 20, 255}, static_cast<int>(TextCache::Align::Left), inner, true);
+    drew = true;
+  }
+  if (auto label = element.GetComponent<Text>(); label && label->color.a > 0.0f) {
+    float fontScale = std::abs(element.HierarchyScale().y);
+    DrawText(label->text, label->fontSize * fontScale * sy * scale, SurfacePainter::FromColor(label->color),
+             static_cast<int>(ToAlign(label->align)), rect, false);
+    drew = true;
+  }
+  return drew;
+}
+
+void DesktopRenderer::DrawPanel(const SDL_FRect& r, SDL_Color color) {
+  // Nine slices, so corners stay round whatever the panel's size; cut on whole pixels, so the
+  // slices neither overlap nor leave seams.
+  SDL_Texture* texture = looks.Panel();
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  constexpr int kSrc = LookTextures::kPanelSize;
+  constexpr int kB = LookTextures::kPanelBorder;
+  SDL_Rect whole = ToPixels(r);
+  int b = std::min({kB, whole.w / 2, whole.h / 2});
+  const int sx[4] = {0, kB, kSrc - kB, kSrc};
+  const int dx[4] = {whole.x, whole.x + b, whole.x + whole.w - b, whole.x + whole.w};
+  const int dy[4] = {whole.y, whole.y + b, whole.y + whole.h - b, whole.y + whole.h};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      SDL_Rect src{sx[j], sx[i], sx[j + 1] - sx[j], sx[i + 1] - sx[i]};
+      SDL_Rect dst{dx[j], dy[i], dx[j + 1] - dx[j], dy[i + 1] - dy[i]};
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      SDL_FRect logical = FromPixels(dst);
+      SDL_RenderCopyF(renderer, texture, &src, &logical);
+    }
+}
+
+SDL_Rect DesktopRenderer::ToPixels(const SDL_FRect& r) const {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  int x0 = static_cast<int>(std::lround(r.x * sx)), x1 = static_cast<int>(std::lround((r.x + r.w) * sx));
+  int y0 = static_cast<int>(std::lround(r.y * sy)), y1 = static_cast<int>(std::lround((r.y + r.h) * sy));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect DesktopRenderer::FromPixels(const SDL_Rect& p) const {
+  // SDL scales a logical rectangle and cuts each number down to a whole pixel; a quarter pixel
+  // over the mark survives any rounding on the way.
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  constexpr float kNudge = 0.25f;
+  return {(static_cast<float>(p.x) + kNudge) / sx, (static_cast<float>(p.y) + kNudge) / sy,
+          (static_cast<float>(p.w) + kNudge) / sx, (static_cast<float>(p.h) + kNudge) / sy};
+}
+
+void DesktopRenderer::DrawText(const std::string& label, float pixelSize, SDL_Color color, int align,
+                               const SDL_FRect& rect, bool clipToRect) {
+  if (label.empty() || pixelSize < 1.0f) return;
+  float scale = PixelScale();
+  auto a = static_cast<TextCache::Align>(align);
+  int wrap = clipToRect ? 0 : std::max(1, static_cast<int>(rect.w * scale));
+  SDL_Color opaque{color.r, color.g, color.b, 255};
+  TextCache::Entry entry = text.Get(label, false, static_cast<int>(std::lround(pixelSize)), opaque, wrap, a);
+  if (!entry.texture) return;
+  // The text is copied pixel for pixel: placed in logical units, sized as rendered.
+  float w = static_cast<float>(entry.width) / scale, h = static_cast<float>(entry.height) / scale;
+  float x = a == TextCache::Align::Left    ? rect.x
+            : a == TextCache::Align::Right ? rect.x + rect.w - w
+                                           : rect.x + (rect.w - w) * 0.5f;
+  SDL_Rect at = ToPixels({x, rect.y + (rect.h - h) * 0.5f, w, h});
+  SDL_Rect src{0, 0, entry.width, entry.height};
+  if (clipToRect && w > rect.w) {
+    // A long entry shows its end, where the typing is.
+    SDL_Rect box = ToPixels(rect);
+    src.x = entry.width - box.w;
+    src.w = box.w;
+    at.x = box.x;
+  }
+  SDL_FRect dst = FromPixels({at.x, at.y, src.w, src.h});
+  SDL_SetTextureAlphaMod(entry.texture, color.a);
+  SDL_RenderCopyF(renderer, entry.texture, &src, &dst);
+}

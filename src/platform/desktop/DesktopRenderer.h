@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Vector3.h"
+
+class Camera;
+class Engine;
+class GameObject;
+class LookTextures;
+class Scene;
+class TextCache;
+
+// Draws a frame: the world through the scene's camera, far to near, then the UI canvas on top.
+// Logical pixels are the engine's screen pixels with y down (SDL's logical size is the engine's).
+class DesktopRenderer {
+ public:
+  DesktopRenderer(SDL_Renderer* renderer, TextCache& text, LookTextures& looks);
+
+  void Draw(Engine& engine);
+
+  // Where a world point lands in logical pixels: the camera's own screen point with y flipped.
+  static SDL_FPoint ProjectToLogical(const Camera& camera, Vector3 world, int screenHeight);
+
+  // What the last Draw drew, for tests.
+  int WorldObjectsDrawn() const { return worldDrawn; }
+  int CanvasElementsDrawn() const { return canvasDrawn; }
+
+  Color background{0.03f, 0.09f, 0.06f, 1.0f};
+
+ private:
+  struct WorldItem {
+    const GameObject* object;
+    float depth;
+  };
+  using Corners = std::array<Vector3, 4>;  // top-left, top-right, bottom-right, bottom-left as seen
+
+  void DrawWorld(Scene& scene, const Camera& camera, int screenHeight);
+  // Whether one stone hides another wholly: the same stone shape in the same place and pose.
+  static bool Covers(const GameObject& top, const GameObject& under);
+  void DrawWorldObject(const GameObject& object, const Camera& camera, int screenHeight);
+  // A face's corners projected; false when any lies behind the near plane.
+  bool Project(const Camera& camera, const Corners& corners, int screenHeight, std::array<SDL_FPoint, 4>& out) const;
+  // A quad whose sides run along the screen's axes, as a rectangle.
+  static bool Upright(const std::array<SDL_FPoint, 4>& points, SDL_FRect& rect);
+  void DrawQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& points, SDL_Color color);
+  void DrawCanvas(Scene& scene, int screenWidth, int screenHeight);
+  bool DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight);
+  void DrawPanel(const SDL_FRect& rect, SDL_Color color);
+  void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect,
+                bool clipToRect);
+  float PixelScale() const;
+  // A logical rectangle on whole output pixels, its edges rounded; and back to a logical one
+  // that SDL draws on exactly those pixels.
+  SDL_Rect ToPixels(const SDL_FRect& logical) const;
+  SDL_FRect FromPixels(const SDL_Rect& pixels) const;
+
+  SDL_Renderer* renderer;
+  TextCache& text;
+  LookTextures& looks;
+  std::vector<WorldItem> items;
+  int worldDrawn = 0;
+  int canvasDrawn = 0;
+};
