@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "StoreLists.h"
 #include "platform/GameObject.h"
 #include "platform/Renderer.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "tiles/DistributeStones.h"
 #include "tiles/Player1.h"
 #include "tiles/StoneManager.h"
@@ -17,14 +17,6 @@
 
 namespace {
 
-HeadlessOptions TableOptions(std::uint32_t seed) {
-  HeadlessOptions o;
-  o.seed = seed;
-  o.builder = BuildGameScene;
-  return o;
-}
-
-StoneManager& sm() { return *StoneManager::stoneManager; }
 DistributeStones& ds() { return *DistributeStones::distributeStones; }
 
 Ref<GameObject> Anchor(int seat) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StoreLists.h"
 #include "menus/PrefKeys.h"
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/TweenManager.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "tiles/AddPerStone.h"
 #include "tiles/MakeBarrenPer.h"
 #include "tiles/MakeSerialPer.h"
@@ -27,75 +27,12 @@
 
 namespace {
 
-StoneManager& sm() { return *StoneManager::stoneManager; }
-
 std::string Describe(const Ref<GameObject>& o) { return o->tag + " " + o->name; }
 
 std::string Describe(const StoneList& lst) {
   std::string s;
   for (const auto& o : lst) s += (s.empty() ? "" : ", ") + Describe(o);
   return "[" + s + "]";
-}
-
-// Every working list of the store, by name; the master lists and the separators are not among them.
-std::vector<std::pair<std::string, StoneList*>> WorkingLists() {
-  StoneManager& m = sm();
-  return {{"stones", &m.stones},
-          {"fakeok", &m.fakeok},
-          {"red1", &m.red1},
-          {"red2", &m.red2},
-          {"yellow1", &m.yellow1},
-          {"yellow2", &m.yellow2},
-          {"blue1", &m.blue1},
-          {"blue2", &m.blue2},
-          {"black1", &m.black1},
-          {"black2", &m.black2},
-          {"readyPer", &m.readyPer},
-          {"istaka", &m.istaka},
-          {"redStones", &m.redStones},
-          {"yellowStones", &m.yellowStones},
-          {"blueStones", &m.blueStones},
-          {"blackStones", &m.blackStones},
-          {"okStones", &m.okStones},
-          {"mixed1", &m.mixed1},
-          {"player1istaka", &m.player1istaka},
-          {"player1istakaTop", &m.player1istakaTop},
-          {"player1istakaBottom", &m.player1istakaBottom},
-          {"player1Discarded", &m.player1Discarded},
-          {"player1Mixed", &m.player1Mixed},
-          {"player2istaka", &m.player2istaka},
-          {"player2Discarded", &m.player2Discarded},
-          {"player3istaka", &m.player3istaka},
-          {"player3Discarded", &m.player3Discarded},
-          {"player4istaka", &m.player4istaka},
-          {"player4Discarded", &m.player4Discarded},
-          {"barrenPer1", &m.barrenPer1},
-          {"barrenPer2", &m.barrenPer2},
-          {"barrenPer3", &m.barrenPer3},
-          {"barrenPer4", &m.barrenPer4},
-          {"readyPer1", &m.readyPer1},
-          {"readyPer2", &m.readyPer2},
-          {"readyPer3", &m.readyPer3},
-          {"readyPer4", &m.readyPer4},
-          {"openStoneList", &m.openStoneList}};
-}
-
-std::vector<Ref<GameObject>> AllStones() {
-  StoneManager& m = sm();
-  std::vector<Ref<GameObject>> all;
-  for (const StoneList* lst : {&m.defaultRed1, &m.defaultRed2, &m.defaultYellow1, &m.defaultYellow2, &m.defaultBlue1,
-                               &m.defaultBlue2, &m.defaultBlack1, &m.defaultBlack2, &m.defaultFakeok})
-    for (const auto& s : *lst) all.push_back(s);
-  return all;
-}
-
-// The two master lists of a colour.
-std::pair<StoneList*, StoneList*> Masters(const std::string& colour) {
-  StoneManager& m = sm();
-  if (colour == "Red") return {&m.defaultRed1, &m.defaultRed2};
-  if (colour == "Yellow") return {&m.defaultYellow1, &m.defaultYellow2};
-  if (colour == "Blue") return {&m.defaultBlue1, &m.defaultBlue2};
-  return {&m.defaultBlack1, &m.defaultBlack2};
 }
 
 std::string MasterColour(const Ref<GameObject>& stone) {
@@ -114,14 +51,7 @@ int Total(const std::vector<StoneList*>& lists) {
 
 class HandSetUp : public ::testing::Test {
  protected:
-  HandSetUp() : app(Options()) { app.LoadScene(2); }
-
-  static HeadlessOptions Options() {
-    HeadlessOptions o;
-    o.seed = 11;
-    o.builder = BuildGameScene;
-    return o;
-  }
+  HandSetUp() : app(TableOptions(11)) { app.LoadScene(2); }
 
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
@@ -333,8 +263,7 @@ TEST_F(HandSetUp, RunsAreAscendingOneCopyAndNeverWrap) {
     auto melds = Melds(sm().readyPer, &separators);
     ASSERT_EQ(melds.size(), 8u);
     ASSERT_EQ(separators.size(), 8u);
-    const StoneList* masters[8] = {&sm().defaultRed1,  &sm().defaultRed2,  &sm().defaultYellow1, &sm().defaultYellow2,
-                                   &sm().defaultBlue1, &sm().defaultBlue2, &sm().defaultBlack1,  &sm().defaultBlack2};
+    const std::vector<CopyList> copies = CopyLists();
     for (int k = 0; k < 8; ++k) {
       EXPECT_EQ(separators[static_cast<std::size_t>(k)], sm().goEmpty[k]) << "separator after run " << k + 1;
       auto n = Numbers(melds[static_cast<std::size_t>(k)]);
@@ -345,7 +274,8 @@ TEST_F(HandSetUp, RunsAreAscendingOneCopyAndNeverWrap) {
         EXPECT_EQ(n, (std::vector<int>{1, 2})) << "only 1-2 may be short";
       }
       for (const auto& s : melds[static_cast<std::size_t>(k)])
-        EXPECT_TRUE(masters[k]->Contains(s)) << "run " << k + 1 << " holds a stone of another copy";
+        EXPECT_TRUE(copies[static_cast<std::size_t>(k)].master->Contains(s))
+            << "run " << k + 1 << " holds a stone of another copy";
     }
   }
 }
@@ -400,8 +330,7 @@ TEST_F(HandSetUp, SetsAreRedLedDistinctColoursAndFollowedBySeparators) {
     // Nothing lost: the meld pool, the copy lists and the failed sets in the pool make 104.
     int held = m.stones.Count();
     for (const auto& meld : melds) held += meld.Count();
-    for (const StoneList* l : {&m.red1, &m.red2, &m.yellow1, &m.yellow2, &m.blue1, &m.blue2, &m.black1, &m.black2})
-      held += l->Count();
+    for (const CopyList& c : CopyLists()) held += c.working->Count();
     EXPECT_EQ(held, 104);
     for (const StoneList* l : {&m.barrenPer1, &m.barrenPer2, &m.barrenPer3, &m.barrenPer4}) EXPECT_TRUE(l->Empty());
   }

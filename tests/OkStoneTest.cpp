@@ -2,30 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "RackFixture.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "tiles/OkStone.h"
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"
 
 namespace {
 
-HeadlessOptions TableOptions() {
-  HeadlessOptions o;
-  o.seed = 3;
-  o.builder = BuildGameScene;
-  return o;
-}
-
-StoneManager& sm() { return *StoneManager::stoneManager; }
-
 // Two okeys face down on the top row, a plain stone beside them; play allowed.
-class OkeyDoubleTap : public ::testing::Test {
+class OkeyDoubleTap : public RackFixture {
  protected:
-  OkeyDoubleTap() : app(TableOptions()) {
-    app.LoadScene(2);
+  OkeyDoubleTap() : RackFixture(3) {
     okey1 = OnTopRow(sm().defaultBlue1[12], 2);
     okey2 = OnTopRow(sm().defaultBlue2[12], 4);
     okey1->tag = okey2->tag = "Ok";
@@ -33,10 +23,6 @@ class OkeyDoubleTap : public ::testing::Test {
     plain->transform.eulerAngles = {0.0f, 0.0f, 0.0f};
     StartTheGame::startTheGame->gameState = true;
     okStone = app.Find("RackControl")->GetComponent<OkStone>();
-  }
-
-  void TearDown() override {
-    for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
   }
 
   Ref<GameObject> OnTopRow(Ref<GameObject> stone, int slot) {
@@ -51,7 +37,6 @@ class OkeyDoubleTap : public ::testing::Test {
   void Settle() { app.RunFor(0.25f); }
   static float Y(const Ref<GameObject>& stone) { return stone->transform.eulerAngles.y; }
 
-  HeadlessApp app;
   Ref<GameObject> okey1, okey2, plain;
   Ref<OkStone> okStone;
 };

@@ -1,14 +1,13 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "RackFixture.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "tiles/Player1.h"
 #include "tiles/SetPos.h"
 #include "tiles/StoneManager.h"
@@ -16,49 +15,15 @@
 
 namespace {
 
-HeadlessOptions TableOptions() {
-  HeadlessOptions o;
-  o.seed = 11;
-  o.builder = BuildGameScene;
-  return o;
-}
-
-std::string Label(const Ref<GameObject>& stone) {
-  if (stone->tag == "Ok") return "OK";
-  return std::string(1, stone->tag == "Black" ? 'K' : stone->tag[0]) + stone->name;
-}
-
-bool At(const Ref<GameObject>& stone, const Ref<GameObject>& slot) {
-  return std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f &&
-         std::fabs(stone->transform.position.y - slot->transform.position.y) < 1e-4f;
-}
-
-class RackArrangement : public ::testing::Test {
+class RackArrangement : public RackFixture {
  protected:
-  RackArrangement() : app(TableOptions()) {
-    app.LoadScene(2);
+  RackArrangement() : RackFixture(11) {
     WayPoints::wayPoints->ResetWayPoints();
     sm().topRowLeft = sm().bottomRowLeft = wp().wpTopList[0]->transform.position.x;
     sm().goEmptyCnt = 0;
     StartTheGame::startTheGame->distributor = 4;
   }
 
-  void TearDown() override {
-    for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
-  }
-
-  static StoneManager& sm() { return *StoneManager::stoneManager; }
-  static WayPoints& wp() { return *WayPoints::wayPoints; }
-
-  // One stone of the full set; copy 1 or 2 of that colour.
-  Ref<GameObject> Stone(const std::string& colour, int number, int copy = 1) {
-    StoneList* lists[4][2] = {{&sm().defaultRed1, &sm().defaultRed2},
-                              {&sm().defaultYellow1, &sm().defaultYellow2},
-                              {&sm().defaultBlue1, &sm().defaultBlue2},
-                              {&sm().defaultBlack1, &sm().defaultBlack2}};
-    int c = colour == "Red" ? 0 : colour == "Yellow" ? 1 : colour == "Blue" ? 2 : 3;
-    return (*lists[c][copy - 1])[number - 1];
-  }
   Ref<GameObject> Okey(int copy = 1) {
     auto okey = Stone("Blue", 13, copy);
     okey->tag = "Ok";
@@ -69,40 +34,10 @@ class RackArrangement : public ::testing::Test {
     for (const auto& stone : hand) sm().player1istaka.Add(stone);
   }
 
-  // The row slot by slot, "." for a free slot, "+" between stones that share one.
-  std::string Row(bool top) {
-    const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
-    const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
-    std::string out;
-    for (const auto& slot : slots) {
-      std::string cell;
-      for (const auto& stone : stones)
-        if (At(stone, slot)) cell += (cell.empty() ? "" : "+") + Label(stone);
-      out += (out.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
-    }
-    return out;
-  }
-
-  // "Full" exactly where a stone of the row lies.
-  void ExpectTagsMatchStones() {
-    for (bool top : {true, false}) {
-      const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
-      const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
-      for (const auto& slot : slots) {
-        bool taken = false;
-        for (const auto& stone : stones) taken = taken || At(stone, slot);
-        EXPECT_EQ(slot->tag, taken ? "Full" : "Empty")
-            << (top ? "top" : "bottom") << " slot at x " << slot->transform.position.x;
-      }
-    }
-  }
-
   void Arrange() {
     Player1::player1->StartPlayer1();
     app.RunFor(0.7f);
   }
-
-  HeadlessApp app;
 };
 
 TEST_F(RackArrangement, SixGroupHandLaysOkeyRunSetThenOtherGroups) {

@@ -1,53 +1,29 @@
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "RackFixture.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "tiles/ReOrderButton.h"
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"
 
 namespace {
 
-HeadlessOptions TableOptions() {
-  HeadlessOptions o;
-  o.seed = 23;
-  o.builder = BuildGameScene;
-  return o;
-}
-
-std::string Label(const Ref<GameObject>& stone) {
-  if (stone->tag == "Ok") return "OK";
-  return std::string(1, stone->tag == "Black" ? 'K' : stone->tag[0]) + stone->name;
-}
-
-bool At(const Ref<GameObject>& stone, const Ref<GameObject>& slot) {
-  return std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f &&
-         std::fabs(stone->transform.position.y - slot->transform.position.y) < 1e-4f;
-}
-
-class ReSort : public ::testing::Test {
+class ReSort : public RackFixture {
  protected:
-  ReSort() : app(TableOptions()) {
-    app.LoadScene(2);
+  ReSort() : RackFixture(23) {
     WayPoints::wayPoints->ResetWayPoints();
     sm().topRowLeft = sm().bottomRowLeft = -7.0f;
     StartTheGame::startTheGame->distributor = 4;
   }
 
-  void TearDown() override {
-    for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
-  }
-
-  static StoneManager& sm() { return *StoneManager::stoneManager; }
-  static WayPoints& wp() { return *WayPoints::wayPoints; }
   static ReOrderButton& button() { return *ReOrderButton::reOrderButton; }
 
+  using RackFixture::Stone;
   // Colour letter R, Y, B or K, the number, and "'" for the second copy; "OK" is an okey.
   Ref<GameObject> Stone(const std::string& code) {
     if (code == "OK" || code == "OK'") {
@@ -57,12 +33,8 @@ class ReSort : public ::testing::Test {
     }
     bool second = code.back() == '\'';
     int number = std::stoi(code.substr(1));
-    StoneList* lists[4][2] = {{&sm().defaultRed1, &sm().defaultRed2},
-                              {&sm().defaultYellow1, &sm().defaultYellow2},
-                              {&sm().defaultBlue1, &sm().defaultBlue2},
-                              {&sm().defaultBlack1, &sm().defaultBlack2}};
-    int c = code[0] == 'R' ? 0 : code[0] == 'Y' ? 1 : code[0] == 'B' ? 2 : 3;
-    return (*lists[c][second ? 1 : 0])[number - 1];
+    const char* colour = code[0] == 'R' ? "Red" : code[0] == 'Y' ? "Yellow" : code[0] == 'B' ? "Blue" : "Black";
+    return Stone(colour, number, second ? 2 : 1);
   }
 
   // Lays stones on a row from its first slot on, as a player would have left them.
@@ -79,39 +51,11 @@ class ReSort : public ::testing::Test {
     }
   }
 
-  std::string Row(bool top) {
-    const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
-    const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
-    std::string out;
-    for (const auto& slot : slots) {
-      std::string cell;
-      for (const auto& stone : stones)
-        if (At(stone, slot)) cell += (cell.empty() ? "" : "+") + Label(stone);
-      out += (out.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
-    }
-    return out;
-  }
-
-  void ExpectTagsMatchStones() {
-    for (bool top : {true, false}) {
-      const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
-      const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
-      for (const auto& slot : slots) {
-        bool taken = false;
-        for (const auto& stone : stones) taken = taken || At(stone, slot);
-        EXPECT_EQ(slot->tag, taken ? "Full" : "Empty")
-            << (top ? "top" : "bottom") << " slot at x " << slot->transform.position.x;
-      }
-    }
-  }
-
   void ClearRack() {
     sm().player1istakaTop.Clear();
     sm().player1istakaBottom.Clear();
     wp().ResetWayPoints();
   }
-
-  HeadlessApp app;
 };
 
 const char* const kEmptyRow = ". . . . . . . . . . . . . . .";

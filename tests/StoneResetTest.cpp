@@ -1,15 +1,16 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "StoreLists.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
-#include "scenes/GameScenes.h"
 #include "services/AdmobManager.h"
 #include "tiles/StoneManager.h"
 #include "tiles/StoneManagerReset.h"
@@ -18,69 +19,23 @@
 
 namespace {
 
-StoneManager& sm() { return *StoneManager::stoneManager; }
 FinishTheGame& finish() { return *FinishTheGame::finishTheGame; }
 
 constexpr Vector3 kFaceDown{0.0f, 180.0f, 0.0f};
 constexpr Vector3 kFullSize{1.0f, 1.0f, 1.0f};
 
-struct Master {
-  const StoneList* master;
-  const StoneList* working;
-  const char* colour;
-};
-
-std::vector<Master> Masters() {
-  StoneManager& m = sm();
-  return {{&m.defaultRed1, &m.red1, "Red"},          {&m.defaultRed2, &m.red2, "Red"},
-          {&m.defaultYellow1, &m.yellow1, "Yellow"}, {&m.defaultYellow2, &m.yellow2, "Yellow"},
-          {&m.defaultBlue1, &m.blue1, "Blue"},       {&m.defaultBlue2, &m.blue2, "Blue"},
-          {&m.defaultBlack1, &m.black1, "Black"},    {&m.defaultBlack2, &m.black2, "Black"}};
-}
-
-// Every list the reset empties.
-std::vector<std::pair<const char*, StoneList*>> EmptiedLists() {
-  StoneManager& m = sm();
-  return {{"stones", &m.stones},
-          {"readyPer", &m.readyPer},
-          {"istaka", &m.istaka},
-          {"redStones", &m.redStones},
-          {"yellowStones", &m.yellowStones},
-          {"blueStones", &m.blueStones},
-          {"blackStones", &m.blackStones},
-          {"okStones", &m.okStones},
-          {"mixed1", &m.mixed1},
-          {"player1istaka", &m.player1istaka},
-          {"player1istakaTop", &m.player1istakaTop},
-          {"player1istakaBottom", &m.player1istakaBottom},
-          {"player1Discarded", &m.player1Discarded},
-          {"player1Mixed", &m.player1Mixed},
-          {"player2istaka", &m.player2istaka},
-          {"player2Discarded", &m.player2Discarded},
-          {"player3istaka", &m.player3istaka},
-          {"player3Discarded", &m.player3Discarded},
-          {"player4istaka", &m.player4istaka},
-          {"player4Discarded", &m.player4Discarded},
-          {"barrenPer1", &m.barrenPer1},
-          {"barrenPer2", &m.barrenPer2},
-          {"barrenPer3", &m.barrenPer3},
-          {"barrenPer4", &m.barrenPer4},
-          {"readyPer1", &m.readyPer1},
-          {"readyPer2", &m.readyPer2},
-          {"readyPer3", &m.readyPer3},
-          {"readyPer4", &m.readyPer4},
-          {"openStoneList", &m.openStoneList}};
+// Every working list the reset empties: all but the copy lists and fakeok, which it refills.
+std::vector<std::pair<std::string, StoneList*>> EmptiedLists() {
+  std::vector<const StoneList*> refilled = {&sm().fakeok};
+  for (const CopyList& c : CopyLists()) refilled.push_back(c.working);
+  auto lists = WorkingLists();
+  std::erase_if(lists, [&](const auto& named) { return std::ranges::count(refilled, named.second) > 0; });
+  return lists;
 }
 
 class StoneReset : public ::testing::Test {
  protected:
-  StoneReset() : app(Options()) { app.LoadScene(2); }
-  static HeadlessOptions Options() {
-    HeadlessOptions o;
-    o.seed = 21;
-    o.builder = BuildGameScene;
-    return o;
-  }
+  StoneReset() : app(TableOptions(21)) { app.LoadScene(2); }
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
   }
@@ -91,7 +46,7 @@ class StoneReset : public ::testing::Test {
   void ExpectStartingState() {
     StoneManager& m = sm();
     const Vector3 spot = m.wpStones->transform.position;
-    for (const Master& c : Masters()) {
+    for (const CopyList& c : CopyLists()) {
       SCOPED_TRACE(c.colour);
       ASSERT_EQ(c.working->Count(), 13);
       for (int i = 0; i < 13; ++i) {

@@ -11,20 +11,6 @@
 
 namespace {
 
-// The slot at the cursor, or the next free one after it when a stone already lies there.
-Ref<GameObject> FreeSlotFrom(const StoneList& row, float x) {
-  int at = -1;
-  for (int i = 0; i < row.Count(); ++i)
-    if (row[i]->transform.position.x == x) {
-      at = i;
-      break;
-    }
-  if (at < 0) throw InvalidOperationException("no rack slot at x " + std::to_string(x));
-  for (int i = at; i < row.Count(); ++i)
-    if (row[i]->tag != "Full") return row[i];
-  throw InvalidOperationException("no free rack slot from x " + std::to_string(x));
-}
-
 Ref<GameObject> FirstEmpty(const StoneList& row) {
   for (const auto& slot : row)
     if (slot->tag == "Empty") return slot;
@@ -176,7 +162,7 @@ void ReOrderButton::PlaceTwin(Ref<GameObject> stone, bool top) {
   auto& wp = *WayPoints::wayPoints;
   rnd = Random::Float(0.1f, 0.5f);
   float& rowLeft = top ? sm.topRowLeft : sm.bottomRowLeft;
-  sm.wpGo = FreeSlotFrom(top ? wp.wpTopList : wp.wpBottomList, rowLeft);
+  sm.wpGo = WayPoints::FreeSlotFrom(top ? wp.wpTopList : wp.wpBottomList, rowLeft);
   sm.wpGo->tag = "Full";
   rowLeft = sm.wpGo->transform.position.x;
   Tweens::Move(stone, sm.wpGo->transform.position, rnd);

@@ -8,25 +8,6 @@
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"
 
-namespace {
-
-// The slot at the cursor, or the next free one after it when a stone already lies there,
-// so an automatic placement never stacks two stones on one slot.
-Ref<GameObject> FreeSlotFrom(const StoneList& row, float x) {
-  int at = -1;
-  for (int i = 0; i < row.Count(); ++i)
-    if (row[i]->transform.position.x == x) {
-      at = i;
-      break;
-    }
-  if (at < 0) throw InvalidOperationException("no rack slot at x " + std::to_string(x));
-  for (int i = at; i < row.Count(); ++i)
-    if (row[i]->tag != "Full") return row[i];
-  throw InvalidOperationException("no free rack slot from x " + std::to_string(x));
-}
-
-}  // namespace
-
 void SetPos::SetIt(StoneList& lst) {
   emptyCnt = 0;
   cnt = 0;
@@ -85,7 +66,7 @@ void SetPos::PlaceOn(Ref<GameObject> stone, StoneList& row, StoneList& rowStones
   rnd = Random::Float(0.1f * static_cast<float>(rnd1), 0.1f * static_cast<float>(rnd1) + 0.1f);
 
   auto& sm = *StoneManager::stoneManager;
-  sm.wpGo = FreeSlotFrom(row, rowLeft);
+  sm.wpGo = WayPoints::FreeSlotFrom(row, rowLeft);
   sm.wpGo->tag = "Full";
 
   // Okeys keep their rotation: they arrive face down and are turned by a double tap.

@@ -1,5 +1,8 @@
 #include "tiles/WayPoints.h"
 
+#include <string>
+
+#include "platform/Exceptions.h"
 #include "platform/GameObject.h"
 
 void WayPoints::Awake() { RegisterSingleton(wayPoints); }
@@ -18,4 +21,17 @@ bool WayPoints::CountEmptyRightOf(const StoneList& row, float x) {
   for (const auto& slot : row)
     if (slot->transform.position.x > x && slot->tag == "Empty") ++cnt;
   return cnt >= 1;
+}
+
+Ref<GameObject> WayPoints::FreeSlotFrom(const StoneList& row, float x) {
+  int at = -1;
+  for (int i = 0; i < row.Count(); ++i)
+    if (row[i]->transform.position.x == x) {
+      at = i;
+      break;
+    }
+  if (at < 0) throw InvalidOperationException("no rack slot at x " + std::to_string(x));
+  for (int i = at; i < row.Count(); ++i)
+    if (row[i]->tag != "Full") return row[i];
+  throw InvalidOperationException("no free rack slot from x " + std::to_string(x));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/List.h"
 #include "platform/Ref.h"
 
@@ -17,6 +18,9 @@ class WayPoints : public Component {
   void ResetWayPoints();
   bool isEmptyTop(float x);
   bool isEmptyBottom(float x);
+  // The slot of a row at the cursor's x, or the next free one after it when a stone already
+  // lies there, so an automatic placement never stacks two stones on one slot.
+  static Ref<GameObject> FreeSlotFrom(const StoneList& row, float x);
 
  private:
   bool CountEmptyRightOf(const StoneList& row, float x);
