@@ -47,8 +47,12 @@ class RackFixture : public ::testing::Test {
     for (const auto& slot : slots) {
       std::string cell;
       for (const auto& stone : stones)
-        if (At(stone, slot)) cell += (cell.empty() ? "" : "+") + Label(stone);
-      out += (out.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
+        if (At(stone, slot)) {
+          if (!cell.empty()) cell += '+';
+          cell += Label(stone);
+        }
+      if (!out.empty()) out += ' ';
+      out += cell.empty() ? std::string(".") : cell;
     }
     return out;
   }
