@@ -285,8 +285,8 @@ TEST_F(HandSetUp, RunLengthsAtTheEndsOfTheNumbers) {
     int length, first;
     std::vector<int> expected;
   };
-  for (const Case& c : {Case{3, 0, {1, 2}}, Case{6, 9, {9, 10, 11, 12, 13}}, Case{4, 0, {1, 2, 3}},
-                        Case{6, 3, {3, 4, 5, 6, 7, 8}}}) {
+  for (const Case& c :
+       {Case{3, 0, {1, 2}}, Case{6, 9, {9, 10, 11, 12, 13}}, Case{4, 0, {1, 2, 3}}, Case{6, 3, {3, 4, 5, 6, 7, 8}}}) {
     SCOPED_TRACE("length " + std::to_string(c.length) + " from " + std::to_string(c.first));
     std::uint32_t seed = SeedForFirstRun(c.length, c.first);
     ASSERT_NE(seed, 0u);
@@ -403,8 +403,8 @@ TEST_F(HandSetUp, HumansTwoStoneMeldCountsAndARepeatedPlaceDoesNot) {
   ResetOnly(1);
   StoneManager& m = sm();
   // Three separators: the only place a take can draw is the one after the first.
-  m.readyPer = {m.defaultRed1[4], m.defaultRed1[5], m.defaultRed1[6], m.goEmpty[0], m.defaultBlue1[0],
-                m.defaultBlue1[1], m.goEmpty[1], m.defaultBlack1[8], m.goEmpty[2], m.defaultYellow1[3]};
+  m.readyPer = {m.defaultRed1[4],  m.defaultRed1[5], m.defaultRed1[6],   m.goEmpty[0], m.defaultBlue1[0],
+                m.defaultBlue1[1], m.goEmpty[1],     m.defaultBlack1[8], m.goEmpty[2], m.defaultYellow1[3]};
   TakeRandomPer take;
   take.TakeIt(1, m.player1istaka);
   EXPECT_EQ(Describe(m.player1istaka), "[Blue 1, Blue 2]");
@@ -502,7 +502,7 @@ TEST_F(GrowMeld, SetGetsItsMissingColourInSearchOrder) {
   struct Case {
     const char* name;
     std::vector<StoneList*> emptied;  // where yellow 5 is taken away
-    Ref<GameObject> expected;        // the yellow 5 that joins, or none
+    Ref<GameObject> expected;         // the yellow 5 that joins, or none
   };
   const Case cases[] = {
       {"from yellow1", {}, m.defaultYellow1[4]},

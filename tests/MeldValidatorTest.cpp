@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Exceptions.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "scenes/GameScenes.h"
 #include "tiles/ColorControl.h"
 #include "tiles/PerControl.h"
 #include "tiles/PerControlTwin.h"
-#include "platform/Exceptions.h"
 #include "tiles/StoneManager.h"
 #include "tiles/StoneNumber.h"
 
@@ -46,10 +46,18 @@ class Groups {
     const int n = std::stoi(token.substr(1));
     StoneList* copies[2];
     switch (c) {
-      case 'R': copies[0] = &sm().defaultRed1, copies[1] = &sm().defaultRed2; break;
-      case 'Y': copies[0] = &sm().defaultYellow1, copies[1] = &sm().defaultYellow2; break;
-      case 'U': copies[0] = &sm().defaultBlue1, copies[1] = &sm().defaultBlue2; break;
-      default: copies[0] = &sm().defaultBlack1, copies[1] = &sm().defaultBlack2; break;
+      case 'R':
+        copies[0] = &sm().defaultRed1, copies[1] = &sm().defaultRed2;
+        break;
+      case 'Y':
+        copies[0] = &sm().defaultYellow1, copies[1] = &sm().defaultYellow2;
+        break;
+      case 'U':
+        copies[0] = &sm().defaultBlue1, copies[1] = &sm().defaultBlue2;
+        break;
+      default:
+        copies[0] = &sm().defaultBlack1, copies[1] = &sm().defaultBlack2;
+        break;
     }
     for (StoneList* copy : copies) {
       Ref<GameObject> stone = (*copy)[n - 1];
@@ -95,9 +103,9 @@ bool NoneNamed14(const StoneList& group) {
 
 struct GroupCase {
   const char* group;
-  bool run;    // ControlIt
-  bool set;    // CheckBarrenPer
-  bool one;    // ColorControl
+  bool run;  // ControlIt
+  bool set;  // CheckBarrenPer
+  bool one;  // ColorControl
 };
 
 // The validator table, with what the set test alone and the one-colour test say of each group.
@@ -175,8 +183,7 @@ TEST_F(MeldValidators, FakeOkeyAsPlainStoneOfTheOkeysFace) {
   StoneList set = groups.Make("R7 U7");
   set.Add(fake);
   EXPECT_TRUE(PerControl::perControl->ControlIt(set)) << "red 7, blue 7, fake okey as black 7";
-  EXPECT_FALSE(PerControl::perControl->ControlIt(groups.Make("K5 OK")))
-      << "two stones never pass, okey or not";
+  EXPECT_FALSE(PerControl::perControl->ControlIt(groups.Make("K5 OK"))) << "two stones never pass, okey or not";
 }
 
 TEST_F(MeldValidators, NameThatIsNoNumberFailsThroughTheCatchAll) {
@@ -192,8 +199,8 @@ TEST_F(MeldValidators, NameThatIsNoNumberFailsThroughTheCatchAll) {
 }
 
 TEST(StoneNumberRules, ReadsOnlyWholeNumbers) {
-  const std::pair<const char*, int> good[] = {{"1", 1}, {"13", 13}, {"14", 14}, {"0", 0}, {"-3", -3}, {"+7", 7},
-                                              {"2147483647", 2147483647}};
+  const std::pair<const char*, int> good[] = {
+      {"1", 1}, {"13", 13}, {"14", 14}, {"0", 0}, {"-3", -3}, {"+7", 7}, {"2147483647", 2147483647}};
   for (const auto& [text, value] : good) EXPECT_EQ(StoneNumber::Parse(text), value) << text;
   for (const char* text : {"", "FakeOk", "Separator", " 5", "5 ", "5a", "+", "-", "+-5", "1.0", "2147483648", "0x1"})
     EXPECT_THROW(StoneNumber::Parse(text), FormatException) << '"' << text << '"';

@@ -124,10 +124,17 @@ TEST(SetPlayerPrefs, PresentKeysAreNeverOverwritten) {
   DataDir dir;
   // Zero, negative and empty values count as present.
   const std::map<std::string, Value> present = {
-      {kName, std::string("")},      {kP3Name, std::string("Ayşe")}, {kGameSpeed, std::string("Slow")},
-      {kSound, 0},                   {kGoldCount, 0},                {kBetAmount, -5},
-      {kPlayer2Avatar, 0},           {kShowRatePanel, 9},            {kGiveGoldDaily2, 1},
-      {kReturnTheGold, 300},         {kGameMode, 3},
+      {kName, std::string("")},
+      {kP3Name, std::string("Ayşe")},
+      {kGameSpeed, std::string("Slow")},
+      {kSound, 0},
+      {kGoldCount, 0},
+      {kBetAmount, -5},
+      {kPlayer2Avatar, 0},
+      {kShowRatePanel, 9},
+      {kGiveGoldDaily2, 1},
+      {kReturnTheGold, 300},
+      {kGameMode, 3},
   };
   Start run(dir.path, [&] {
     for (const auto& [key, v] : present) {

@@ -11,7 +11,8 @@
 Vector2 Canvas::CanvasToScreen(Vector2 c) {
   float sx = static_cast<float>(Screen::width()) / referenceWidth;
   float sy = static_cast<float>(Screen::height()) / referenceHeight;
-  return {c.x * sx + static_cast<float>(Screen::width()) * 0.5f, c.y * sy + static_cast<float>(Screen::height()) * 0.5f};
+  return {c.x * sx + static_cast<float>(Screen::width()) * 0.5f,
+          c.y * sy + static_cast<float>(Screen::height()) * 0.5f};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 s) {

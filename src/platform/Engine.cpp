@@ -150,18 +150,24 @@ void Engine::DispatchUIClicks() {
     GameObject* top = Canvas::TopmostAt(active.get(), *persistent, t.position);
     pressedControl = nullptr;
     if (!top) return;
-    if (auto b = top->GetComponent<Button>()) pressedControl = b.Get();
-    else if (auto tg = top->GetComponent<Toggle>()) pressedControl = tg.Get();
-    else if (auto f = top->GetComponent<InputField>()) pressedControl = f.Get();
+    if (auto b = top->GetComponent<Button>())
+      pressedControl = b.Get();
+    else if (auto tg = top->GetComponent<Toggle>())
+      pressedControl = tg.Get();
+    else if (auto f = top->GetComponent<InputField>())
+      pressedControl = f.Get();
   } else if (t.phase == TouchPhase::Ended) {
     Component* pressed = std::exchange(pressedControl, nullptr);
     if (!pressed) return;
     GameObject* top = Canvas::TopmostAt(active.get(), *persistent, t.position);
     if (!top || top != pressed->gameObject.Get()) return;
     Guard("click", [&] {
-      if (auto* b = dynamic_cast<Button*>(pressed)) b->Click();
-      else if (auto* tg = dynamic_cast<Toggle*>(pressed)) tg->Click();
-      else if (auto* f = dynamic_cast<InputField*>(pressed); f && f->interactable) f->focused = true;
+      if (auto* b = dynamic_cast<Button*>(pressed))
+        b->Click();
+      else if (auto* tg = dynamic_cast<Toggle*>(pressed))
+        tg->Click();
+      else if (auto* f = dynamic_cast<InputField*>(pressed); f && f->interactable)
+        f->focused = true;
     });
   } else if (t.phase == TouchPhase::Canceled) {
     pressedControl = nullptr;

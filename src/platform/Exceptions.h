@@ -36,8 +36,7 @@ struct ArgumentOutOfRangeException : GameException {
 };
 
 struct FormatException : GameException {
-  explicit FormatException(const std::string& message,
-                           std::source_location where = std::source_location::current())
+  explicit FormatException(const std::string& message, std::source_location where = std::source_location::current())
       : GameException("FormatException", message, where) {}
 };
 

@@ -52,8 +52,7 @@ int Input::touchCount() { return Engine::Current().Touches().Count(); }
 
 Touch Input::GetTouch(int index) {
   auto& touches = Engine::Current().Touches();
-  if (index < 0 || index >= touches.Count())
-    throw ArgumentOutOfRangeException("touch index " + std::to_string(index));
+  if (index < 0 || index >= touches.Count()) throw ArgumentOutOfRangeException("touch index " + std::to_string(index));
   Touch t = touches.First();
   t.fingerId = index;
   return t;

@@ -48,7 +48,9 @@ class List {
   }
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }
   template <class Less>
-  void StableSort(Less less) { std::stable_sort(items.begin(), items.end(), less); }
+  void StableSort(Less less) {
+    std::stable_sort(items.begin(), items.end(), less);
+  }
 
   auto begin() { return items.begin(); }
   auto end() { return items.end(); }

@@ -16,6 +16,5 @@ class Physics {
  public:
   // The nearest active object with a collider and no zero scale along the ray;
   // of two at the same distance the one created first.
-  static bool Raycast(const Ray& ray, RaycastHit& hit,
-                      float maxDistance = std::numeric_limits<float>::infinity());
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity());
 };

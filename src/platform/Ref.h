@@ -15,8 +15,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr(target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr(other.Get()) {}
 
   T* operator->() const { return &Deref(); }
   T& operator*() const { return Deref(); }

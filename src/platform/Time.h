@@ -4,9 +4,9 @@
 // The frame clock, read by game code. Everything timed reads scaled time.
 class Time {
  public:
-  static float deltaTime();          // scaled
+  static float deltaTime();  // scaled
   static float unscaledDeltaTime();
-  static float time();               // scaled seconds since start
+  static float time();  // scaled seconds since start
   static float timeScale();
   static void SetTimeScale(float scale);
   static std::uint64_t frameCount();

@@ -20,9 +20,12 @@ inline constexpr float kStoneHeight = 1.25f;
 inline constexpr float kStoneDepth = 0.2f;
 inline constexpr Vector3 kPoolSpot{0.0f, 0.8f, 0.0f};
 inline constexpr Vector3 kIndicatorSpot{1.6f, 0.8f, 0.0f};
-inline constexpr Vector3 kSeatAnchor[4] = {{0.0f, -5.7f, 0.0f}, {12.5f, 0.5f, 0.0f}, {0.0f, 7.0f, 0.0f}, {-12.5f, 0.5f, 0.0f}};
-inline constexpr Vector3 kNamePlate[4] = {{-9.6f, -7.9f, 0.5f}, {12.5f, -2.0f, 0.5f}, {-4.0f, 7.2f, 0.5f}, {-12.5f, -2.0f, 0.5f}};
-inline constexpr Vector3 kDiscardSpot[4] = {{9.6f, -3.2f, 0.0f}, {9.6f, 4.6f, 0.0f}, {-9.6f, 4.6f, 0.0f}, {-9.6f, -3.2f, 0.0f}};
+inline constexpr Vector3 kSeatAnchor[4] = {
+    {0.0f, -5.7f, 0.0f}, {12.5f, 0.5f, 0.0f}, {0.0f, 7.0f, 0.0f}, {-12.5f, 0.5f, 0.0f}};
+inline constexpr Vector3 kNamePlate[4] = {
+    {-9.6f, -7.9f, 0.5f}, {12.5f, -2.0f, 0.5f}, {-4.0f, 7.2f, 0.5f}, {-12.5f, -2.0f, 0.5f}};
+inline constexpr Vector3 kDiscardSpot[4] = {
+    {9.6f, -3.2f, 0.0f}, {9.6f, 4.6f, 0.0f}, {-9.6f, 4.6f, 0.0f}, {-9.6f, -3.2f, 0.0f}};
 inline constexpr Vector3 kCameraPosition{0.0f, -0.6f, -16.0f};
 inline constexpr float kCameraFieldOfView = 60.0f;
 inline constexpr Vector3 kExtraOkButton{9.8f, -5.4f, 0.0f};
@@ -44,8 +47,8 @@ struct TableLayout {
   Ref<GameObject> extraOk;
   Ref<GameObject> poolSpot;
   Ref<GameObject> indicatorSpot;
-  Ref<GameObject> stonesCover;       // over the pool
-  Ref<GameObject> discardP4Cover;    // over seat 4's discard pile
+  Ref<GameObject> stonesCover;     // over the pool
+  Ref<GameObject> discardP4Cover;  // over seat 4's discard pile
   StoneList storeSeparators;
   StoneList rackSeparators;
   StoneList topSlots;

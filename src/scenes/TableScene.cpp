@@ -26,8 +26,8 @@ Ref<GameObject> MakeMarker(Scene& scene, const std::string& name, const std::str
   return o;
 }
 
-Ref<GameObject> MakeQuad(Scene& scene, const std::string& name, const std::string& face, Vector3 position,
-                         float width, float height, Color color = Color::White()) {
+Ref<GameObject> MakeQuad(Scene& scene, const std::string& name, const std::string& face, Vector3 position, float width,
+                         float height, Color color = Color::White()) {
   auto o = scene.CreateObject(name);
   o->transform.position = position;
   o->look = Look{Look::Kind::Quad, face, color, width, height, 0.0f};
@@ -78,8 +78,8 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   layout.stonesCover = MakeQuad(scene, "stonesOn", "cover", kPoolSpot - Vector3{0.0f, 0.0f, 0.6f}, 1.2f, 1.6f,
                                 Color(1.0f, 1.0f, 1.0f, 0.0f));
   layout.stonesCover->collider = BoxCollider{{}, {1.2f, 1.6f, 0.1f}};
-  layout.discardP4Cover = MakeQuad(scene, "discardedP4On", "cover", kDiscardSpot[3] - Vector3{0.0f, 0.0f, 0.6f},
-                                   1.2f, 1.6f, Color(1.0f, 1.0f, 1.0f, 0.0f));
+  layout.discardP4Cover = MakeQuad(scene, "discardedP4On", "cover", kDiscardSpot[3] - Vector3{0.0f, 0.0f, 0.6f}, 1.2f,
+                                   1.6f, Color(1.0f, 1.0f, 1.0f, 0.0f));
   layout.discardP4Cover->collider = BoxCollider{{}, {1.2f, 1.6f, 0.1f}};
 
   for (int i = 0; i < kStoreSeparators; ++i)
@@ -99,12 +99,13 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   layout.discardedRedMt = scene.CreateMaterial("discardedRedMt", Color(0.75f, 0.2f, 0.2f));
   for (int seat = 0; seat < 4; ++seat) {
     std::string n = std::to_string(seat + 1);
-    layout.seatAnchors[static_cast<std::size_t>(seat)] = MakeMarker(scene, "player" + n + "Pos", "Untagged", kSeatAnchor[seat]);
+    layout.seatAnchors[static_cast<std::size_t>(seat)] =
+        MakeMarker(scene, "player" + n + "Pos", "Untagged", kSeatAnchor[seat]);
     auto plate = MakeQuad(scene, "p" + n + "NameBg", "namePlate", kNamePlate[seat], 3.2f, 0.8f);
     plate->AddComponent<Renderer>()->material = layout.playerBgMt1;
     layout.namePlates[static_cast<std::size_t>(seat)] = plate;
-    auto spot = MakeQuad(scene, "wpDiscardedP" + n, "discardSpot", kDiscardSpot[seat] + Vector3{0.0f, 0.0f, 0.3f},
-                         1.2f, 1.6f);
+    auto spot =
+        MakeQuad(scene, "wpDiscardedP" + n, "discardSpot", kDiscardSpot[seat] + Vector3{0.0f, 0.0f, 0.3f}, 1.2f, 1.6f);
     spot->AddComponent<Renderer>()->material = layout.discardedRedMt;
     layout.discardSpots[static_cast<std::size_t>(seat)] = spot;
   }

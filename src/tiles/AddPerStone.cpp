@@ -13,11 +13,16 @@ const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
 
 StoneList* MeldList(StoneManager& sm, int p) {
   switch (p) {
-    case 1: return &sm.readyPer1;
-    case 2: return &sm.readyPer2;
-    case 3: return &sm.readyPer3;
-    case 4: return &sm.readyPer4;
-    default: return nullptr;
+    case 1:
+      return &sm.readyPer1;
+    case 2:
+      return &sm.readyPer2;
+    case 3:
+      return &sm.readyPer3;
+    case 4:
+      return &sm.readyPer4;
+    default:
+      return nullptr;
   }
 }
 
@@ -31,7 +36,8 @@ std::pair<StoneList*, StoneList*> CopyLists(StoneManager& sm, const std::string&
 }
 
 void SortByNumber(StoneList& lst) {
-  lst.StableSort([](const Ref<GameObject>& a, const Ref<GameObject>& b) { return StoneNumber::Of(a) < StoneNumber::Of(b); });
+  lst.StableSort(
+      [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return StoneNumber::Of(a) < StoneNumber::Of(b); });
 }
 
 // Counts the stones of `lst` numbered `number` (and of colour `tag` unless it is empty) into

@@ -13,7 +13,8 @@ void AddStons::AddIt() {
     sm.readyPer.RemoveAll(IsSeparator);
     sm.stones.AddRange(sm.readyPer);
     sm.readyPer.Clear();
-    for (StoneList* lst : {&sm.red1, &sm.red2, &sm.yellow1, &sm.yellow2, &sm.blue1, &sm.blue2, &sm.black1, &sm.black2}) {
+    for (StoneList* lst :
+         {&sm.red1, &sm.red2, &sm.yellow1, &sm.yellow2, &sm.blue1, &sm.blue2, &sm.black1, &sm.black2}) {
       sm.stones.AddRange(*lst);
       lst->Clear();
     }

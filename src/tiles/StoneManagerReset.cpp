@@ -49,15 +49,44 @@ void StoneManagerReset::ResetIt() {
     sm.winPlayer = 0;
     sm.indicatorStone = nullptr;
 
-    for (StoneList* lst :
-         {&sm.stones,         &sm.fakeok,         &sm.red1,           &sm.red2,          &sm.yellow1,
-          &sm.yellow2,        &sm.blue1,          &sm.blue2,          &sm.black1,        &sm.black2,
-          &sm.readyPer,       &sm.istaka,         &sm.redStones,      &sm.yellowStones,  &sm.blueStones,
-          &sm.blackStones,    &sm.okStones,       &sm.mixed1,         &sm.player1istaka, &sm.player1istakaTop,
-          &sm.player1istakaBottom, &sm.player1Discarded, &sm.player1Mixed, &sm.player2istaka, &sm.player2Discarded,
-          &sm.player3istaka,  &sm.player3Discarded, &sm.player4istaka, &sm.player4Discarded, &sm.barrenPer1,
-          &sm.barrenPer2,     &sm.barrenPer3,     &sm.barrenPer4,     &sm.readyPer1,     &sm.readyPer2,
-          &sm.readyPer3,      &sm.readyPer4,      &sm.openStoneList})
+    for (StoneList* lst : {&sm.stones,
+                           &sm.fakeok,
+                           &sm.red1,
+                           &sm.red2,
+                           &sm.yellow1,
+                           &sm.yellow2,
+                           &sm.blue1,
+                           &sm.blue2,
+                           &sm.black1,
+                           &sm.black2,
+                           &sm.readyPer,
+                           &sm.istaka,
+                           &sm.redStones,
+                           &sm.yellowStones,
+                           &sm.blueStones,
+                           &sm.blackStones,
+                           &sm.okStones,
+                           &sm.mixed1,
+                           &sm.player1istaka,
+                           &sm.player1istakaTop,
+                           &sm.player1istakaBottom,
+                           &sm.player1Discarded,
+                           &sm.player1Mixed,
+                           &sm.player2istaka,
+                           &sm.player2Discarded,
+                           &sm.player3istaka,
+                           &sm.player3Discarded,
+                           &sm.player4istaka,
+                           &sm.player4Discarded,
+                           &sm.barrenPer1,
+                           &sm.barrenPer2,
+                           &sm.barrenPer3,
+                           &sm.barrenPer4,
+                           &sm.readyPer1,
+                           &sm.readyPer2,
+                           &sm.readyPer3,
+                           &sm.readyPer4,
+                           &sm.openStoneList})
       lst->Clear();
 
     sm.stonesOn->SetActive(true);

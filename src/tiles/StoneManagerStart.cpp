@@ -43,9 +43,15 @@ void StoneManagerStart::StartIt() {
     makeBarrenPer.MakeIt();
 
     switch (Preferences::GetInt(PrefKeys::kGameMode)) {
-      case 2: cnt = 1; break;
-      case 3: cnt = 0; break;
-      default: cnt = 2; break;
+      case 2:
+        cnt = 1;
+        break;
+      case 3:
+        cnt = 0;
+        break;
+      default:
+        cnt = 2;
+        break;
     }
     for (int pass = 0; pass < kHumanPasses; ++pass) {
       if (sm.perCnt >= cnt) break;

@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessApp.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -15,8 +15,8 @@
 namespace {
 std::filesystem::path FreshTempDir() {
   static std::atomic<int> counter{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("okey-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("okey-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
