@@ -150,3 +150,15 @@ TEST_F(OkeyDoubleTap, OkeyOnTheBottomRowTurns) {
 }
 
 }  // namespace
+
+TEST_F(OkeyDoubleTap, AnyTurnButFaceUpGoesFaceUp) {
+  // Face down written as -180, and an okey caught half-way through a turn.
+  for (float from : {-180.0f, 90.0f}) {
+    okey1->transform.eulerAngles = {0.0f, from, 0.0f};
+    app.RunFor(0.6f);
+    TapOn(okey1);
+    TapOn(okey1);
+    Settle();
+    EXPECT_EQ(Y(okey1), 0.0f) << "from " << from;
+  }
+}

@@ -9,15 +9,18 @@
 
 // Turns a caught failure into one record under "errorLog" and ends the application.
 class FirebaseSaveError : public Component {
+ private:
+  std::optional<DatabaseReference> reference;
+
  public:
+  static Ref<FirebaseSaveError> firebaseSaveError;
+
   void Awake() override;
 
   // An unset name, model or text fails the record; then one more record with the text
   // "SaveItError" and the start-up's device facts is tried, and the quit follows either way.
   void SaveIt(std::optional<std::string> deviceName1, std::optional<std::string> deviceModel1,
               std::optional<std::string> errMsg, int version);
-
-  static Ref<FirebaseSaveError> firebaseSaveError;
 
   // The leading part of UTF-8 text that fits in maxUnits UTF-16 code units; a character
   // that would not fit whole is dropped with everything after it.
@@ -28,6 +31,4 @@ class FirebaseSaveError : public Component {
                const std::optional<std::string>& errMsg, int version, bool secondAttempt);
   void PushRecord(const std::optional<std::string>& deviceName1, const std::optional<std::string>& deviceModel1,
                   const std::optional<std::string>& errMsg, int version);
-
-  std::optional<DatabaseReference> reference;
 };

@@ -23,7 +23,7 @@ void OkStone::LateUpdate() {
           if (tapCount >= 2) {
             // Turn from where this okey stands, so the first double tap on a face-down one shows it.
             y = touchGo->transform.eulerAngles.y;
-            y = y == 180.0f ? 0.0f : 180.0f;
+            y = y == 0.0f ? 180.0f : 0.0f;
             doubleTapTimer = 0.0f;
             tapCount = 0;
             TurnIfOnRack();

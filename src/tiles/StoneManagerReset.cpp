@@ -17,9 +17,7 @@ constexpr Vector3 kFullSize{1.0f, 1.0f, 1.0f};
 constexpr Vector3 kExtraOkPark{0.0f, 15.0f, 0.0f};
 constexpr Vector3 kExtraOkBtnScale{1.0f, 0.85f, 1.0f};
 
-void ClearPicture(const Ref<GameObject>& slot) {
-  if (auto image = slot->GetComponent<Image>()) image->sprite = nullptr;
-}
+void ClearPicture(const Ref<GameObject>& slot) { slot->GetComponent<Image>()->sprite = nullptr; }
 
 }  // namespace
 

@@ -23,9 +23,13 @@ class StoneManagerStart {
   AddOkStone addOkStone;
   ShareOutModeHard shareOutModeHard;
   RemoveStone removeStone;
-  int cnt2 = 0;
 
  private:
   int cnt = 0;
+
+ public:
+  int cnt2 = 0;
+
+ private:
   int rnd1 = 0;
 };
