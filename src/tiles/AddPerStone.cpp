@@ -35,11 +35,6 @@ std::pair<StoneList*, StoneList*> CopyLists(StoneManager& sm, const std::string&
   return {nullptr, nullptr};
 }
 
-void SortByNumber(StoneList& lst) {
-  lst.StableSort(
-      [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return StoneNumber::Of(a) < StoneNumber::Of(b); });
-}
-
 // Counts the stones of `lst` numbered `number` (and of colour `tag` unless it is empty) into
 // cnt1, and takes the first of them out of the list. The meld pool's separators are passed over.
 Ref<GameObject> TakeMatch(StoneList* lst, int number, const std::string& tag, int& cnt1) {
@@ -71,7 +66,7 @@ void AddPerStone::AddIt(StoneList& lst, int p) {
     StoneList* meld = MeldList(sm, p);
     if (meld == nullptr) return;
     StoneList sorted = lst;
-    SortByNumber(sorted);
+    StoneNumber::SortByNumber(sorted);
     sm.go2 = sorted[0];
     sm.go3 = sorted[sorted.Count() - 1];
     tag1 = sm.go2->tag;
@@ -91,7 +86,7 @@ void AddPerStone::AddIt(StoneList& lst, int p) {
     }
     if (!sm.go4) return;
     meld->Add(sm.go4);
-    SortByNumber(*meld);
+    StoneNumber::SortByNumber(*meld);
   });
 }
 
@@ -119,6 +114,6 @@ void AddPerStone::AddBarren(StoneList& lst, int p) {
     }
     if (!sm.go4) return;
     meld->Add(sm.go4);
-    SortByNumber(*meld);
+    StoneNumber::SortByNumber(*meld);
   });
 }

@@ -35,8 +35,7 @@ bool PerControlTwin::PerControl(int plyr) {
         }
       }
     }
-    twinLst.StableSort(
-        [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return StoneNumber::Of(a) < StoneNumber::Of(b); });
+    StoneNumber::SortByNumber(twinLst);
     for (int round = 0; round < kMaxRounds && !twinLst.Empty(); ++round) {
       go = twinLst[0];
       name1 = StoneNumber::Of(go);

@@ -10,11 +10,6 @@ void AddOnce(StoneList& lst, const Ref<GameObject>& stone) {
   if (!lst.Contains(stone)) lst.Add(stone);
 }
 
-void SortByNumber(StoneList& lst) {
-  lst.StableSort(
-      [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return StoneNumber::Of(a) < StoneNumber::Of(b); });
-}
-
 int IndexOfNumber(const StoneList& lst, int number) {
   for (int i = 0; i < lst.Count(); ++i)
     if (StoneNumber::Of(lst[i]) == number) return i;
@@ -40,7 +35,7 @@ void PutInOrder::PutInOrderIt(StoneList& lst) {
 
   Sets(lst);
 
-  SortByNumber(sm.mixed1);
+  StoneNumber::SortByNumber(sm.mixed1);
   for (const auto& stone : sm.mixed1) AddOnce(sm.player1Mixed, stone);
   sm.mixed1.Clear();
   if (!sm.player1Mixed.Empty()) {
@@ -62,7 +57,7 @@ void PutInOrder::Runs(StoneList& colour, StoneList& lst) {
   }
   for (int pass = 0; pass < 14 && !colour.Empty(); ++pass) {
     sm.istaka.Clear();
-    SortByNumber(colour);
+    StoneNumber::SortByNumber(colour);
     sm.go = colour[0];
     colour.RemoveAt(0);
     sm.istaka.Add(sm.go);
@@ -94,7 +89,7 @@ void PutInOrder::Sets(StoneList& lst) {
   static const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
   for (int pass = 0; pass < 14 && !sm.player1Mixed.Empty(); ++pass) {
     sm.istaka.Clear();
-    SortByNumber(sm.player1Mixed);
+    StoneNumber::SortByNumber(sm.player1Mixed);
     sm.name1 = StoneNumber::Of(sm.player1Mixed[0]);
     sm.tag1 = sm.player1Mixed[0]->tag;
 

@@ -20,3 +20,7 @@ int StoneNumber::Parse(const std::string& text) {
 }
 
 void StoneNumber::Name(Ref<GameObject> stone, int number) { stone->name = std::to_string(number); }
+
+void StoneNumber::SortByNumber(StoneList& lst) {
+  lst.StableSort([](const Ref<GameObject>& a, const Ref<GameObject>& b) { return Of(a) < Of(b); });
+}

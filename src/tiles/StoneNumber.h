@@ -2,22 +2,18 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/List.h"
 #include "platform/Ref.h"
 
 // A stone's number is its name read as a whole number: an optional sign followed by
 // decimal digits only (no spaces, nothing else) that fits in 32 bits. Any other text
-// throws FormatException. Reads either as StoneNumber::Of(stone) or as a value,
-// StoneNumber(stone), that converts to int.
+// throws FormatException.
 class StoneNumber {
  public:
-  explicit StoneNumber(Ref<GameObject> stone) : value(Of(stone)) {}
-  operator int() const { return value; }
-
   static int Of(Ref<GameObject> stone);
   static int Parse(const std::string& text);
   // Names a stone by a number, the way Of reads it back.
   static void Name(Ref<GameObject> stone, int number);
-
- private:
-  int value;
+  // Rising numbers; stones of one number keep their order.
+  static void SortByNumber(StoneList& lst);
 };
