@@ -3,9 +3,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Guard.h"
 #include "platform/desktop/DesktopApp.h"
 #include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     // Until the start-up scenes and the game flow exist, the game opens straight on the table
     // and deals one hand, so there is a table to look at and stones to touch.
     app.LoadScene(kTableScene);
-    Engine::Guard("deal", [&start] {
+    Guard("deal", [&start] {
       StartTheGame::startTheGame->distributor = 4;
       WayPoints::wayPoints->ResetWayPoints();
       StoneManagerReset::stoneManagerReset->ResetIt();

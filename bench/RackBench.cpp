@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sequencing/Tweens.h"
 #include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
 #include "tiles/Player1.h"

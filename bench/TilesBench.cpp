@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/CoroutineScheduler.h"
-#include "platform/GameObject.h"
-#include "platform/TweenManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sequencing/CoroutineScheduler.h"
+#include "platform/sequencing/TweenManager.h"
 #include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
 #include "tiles/PerControl.h"

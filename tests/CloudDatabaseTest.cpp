@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/CloudDatabase.h"
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/services/Services.h"
+#include "platform/services/cloud/CloudDatabase.h"
+#include "platform/storage/SqliteDatabase.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "StoreLists.h"
-#include "platform/GameObject.h"
-#include "platform/Renderer.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/world/Renderer.h"
 #include "play/StartTheGame.h"
 #include "tiles/DistributeStones.h"
 #include "tiles/Player1.h"

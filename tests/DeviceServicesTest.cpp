@@ -7,19 +7,22 @@
 #include <optional>
 #include <string>
 
-#include "platform/Advertising.h"
-#include "platform/Analytics.h"
-#include "platform/AndroidBridge.h"
-#include "platform/ConsentForm.h"
-#include "platform/DeviceFacts.h"
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
-#include "platform/LocalDateTime.h"
-#include "platform/RecordingAndroidBridge.h"
-#include "platform/RecordingUrlOpener.h"
-#include "platform/ReviewService.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/services/Advertising.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/LocalDateTime.h"
+#include "platform/services/ReviewService.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/testing/RecordingAndroidBridge.h"
 
 namespace {
 
@@ -149,13 +152,13 @@ TEST(DeviceFactsHost, HostFactsAreFilledAndReplaceable) {
 }
 
 TEST_F(DeviceServices, PlatformVersionAndEditorFollowTheEngine) {
-  EXPECT_EQ(DeviceFacts::Platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
   engine.runningOnAndroid = true;
-  EXPECT_EQ(DeviceFacts::Platform(), RuntimePlatform::Android);
-  EXPECT_EQ(DeviceFacts::AppVersion(), OKEY_VERSION);
-  EXPECT_TRUE(DeviceFacts::IsEditor());
+  EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+  EXPECT_EQ(Application::version(), OKEY_VERSION);
+  EXPECT_TRUE(Application::isEditor());
   engine.editorMode = false;
-  EXPECT_FALSE(DeviceFacts::IsEditor());
+  EXPECT_FALSE(Application::isEditor());
 }
 
 TEST_F(DeviceServices, ServicesMakeTheirDataFolderAndCanBeReplaced) {
@@ -260,11 +263,18 @@ TEST_F(DeviceServices, ReviewRequestFailsUnlessAvailable) {
   EXPECT_EQ(review.Launches(), 1);
 }
 
-TEST_F(DeviceServices, HeadlessUrlOpenerRecords) {
+TEST_F(DeviceServices, DefaultUrlOpenerLogsTheAddress) {
+  Debug::ClearLines();
   services().GetUrlOpener().OpenURL("market://details?id=x&pli=1");
-  auto* recorder = dynamic_cast<RecordingUrlOpener*>(&services().GetUrlOpener());
-  ASSERT_NE(recorder, nullptr);
-  EXPECT_EQ(recorder->Opened(), (std::vector<std::string>{"market://details?id=x&pli=1"}));
+  ASSERT_FALSE(Debug::Lines().empty());
+  EXPECT_EQ(Debug::Lines().back(), "open address: market://details?id=x&pli=1");
+}
+
+TEST(HeadlessUrlOpener, RecordsTheAddresses) {
+  HeadlessOptions options;
+  HeadlessApp app(options);
+  app.engine().GetServices().GetUrlOpener().OpenURL("market://details?id=x&pli=1");
+  EXPECT_EQ(app.UrlsOpened(), (std::vector<std::string>{"market://details?id=x&pli=1"}));
 }
 
 TEST_F(DeviceServices, AndroidBridgeRefusesOffAndroid) {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/CloudDatabase.h"
-#include "platform/Debug.h"
-#include "platform/DeviceFacts.h"
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/cloud/CloudDatabase.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "services/CatchAll.h"
 #include "services/FirebaseDeviceControl.h"
 #include "services/FirebaseSaveError.h"

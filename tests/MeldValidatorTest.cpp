@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/GameObject.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "scenes/GameScenes.h"
 #include "tiles/ColorControl.h"

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Coroutine.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/List.h"
-#include "platform/Physics.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sequencing/Coroutine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Input.h"
+#include "platform/world/Physics.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
-#include "platform/Preferences.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
 
 namespace {
 

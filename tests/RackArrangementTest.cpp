@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RackFixture.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
 #include "tiles/Player1.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreLists.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"

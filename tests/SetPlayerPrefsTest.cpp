@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "menus/PrefKeys.h"
-#include "platform/DeviceFacts.h"
-#include "platform/LocalDateTime.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/LocalDateTime.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
 #include "scenes/GameScenes.h"
 
 namespace {

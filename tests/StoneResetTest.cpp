@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "StoreLists.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/ui/Image.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
 #include "services/AdmobManager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessApp.h"
 #include "scenes/GameScenes.h"
 #include "tiles/StoneManager.h"

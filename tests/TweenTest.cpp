@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Exceptions.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/sequencing/TweenManager.h"
+#include "platform/sequencing/Tweens.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

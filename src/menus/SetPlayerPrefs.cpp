@@ -1,9 +1,9 @@
 #include "menus/SetPlayerPrefs.h"
 
 #include "menus/PrefKeys.h"
-#include "platform/DeviceFacts.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
 #include "services/CatchAll.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/LocalDateTime.h"
+#include "platform/core/Component.h"
+#include "platform/services/LocalDateTime.h"
 
 // Writes the first-run default of every stored preference that has one and is missing.
 class SetPlayerPrefs : public Component {

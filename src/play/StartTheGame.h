@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "tiles/StoneManagerStart.h"
 
 // The game at the table: the turn token, the dealer and the play flag.

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "platform/List.h"
-#include "platform/Material.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/world/Material.h"
 
 class GameObject;
 class Scene;

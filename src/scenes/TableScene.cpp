@@ -1,8 +1,8 @@
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Renderer.h"
 #include "scenes/TableLayout.h"
 
 using namespace TableGeometry;

@@ -1,5 +1,5 @@
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "scenes/TableLayout.h"
 #include "tiles/DistributeStones.h"
 #include "tiles/OkStone.h"

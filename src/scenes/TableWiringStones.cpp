@@ -1,6 +1,6 @@
 #include "menus/SetPlayerPrefs.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
 #include "scenes/TableLayout.h"

@@ -1,6 +1,6 @@
 #include "services/AdmobManager.h"
 
-#include "platform/Tweens.h"
+#include "platform/sequencing/Tweens.h"
 #include "services/CatchAll.h"
 
 namespace {

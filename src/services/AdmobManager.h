@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 // The table's link to the advertising service, which never shows anything.
 // FIXME: only the banner removal so far; the service start and the rewarded offer come later.

@@ -1,8 +1,8 @@
 #include "services/CatchAll.h"
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Exceptions.h"
 #include "services/FirebaseDeviceControl.h"
 #include "services/FirebaseSaveError.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // The start-up checks. The device facts below are recorded by the checks and read by every
 // error report for the rest of the run; after an offline start they stay unset.

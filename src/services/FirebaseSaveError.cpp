@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/Application.h"
-#include "platform/CloudDatabase.h"
-#include "platform/Debug.h"
-#include "platform/DeviceFacts.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Exceptions.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/cloud/CloudDatabase.h"
 #include "services/FirebaseDeviceControl.h"
 
 Ref<FirebaseSaveError> FirebaseSaveError::firebaseSaveError;

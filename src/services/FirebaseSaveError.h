@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/DatabaseReference.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/services/cloud/DatabaseReference.h"
 
 // Turns a caught failure into one record under "errorLog" and ends the application.
 class FirebaseSaveError : public Component {

@@ -1,6 +1,6 @@
 #include "tiles/AddIndicatorStone.h"
 
-#include "platform/Tweens.h"
+#include "platform/sequencing/Tweens.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"
 

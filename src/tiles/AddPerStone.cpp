@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"
 #include "tiles/StoneNumber.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // One growing step of a ready-made meld of the favoured seat.
 class AddPerStone : public Component {

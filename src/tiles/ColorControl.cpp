@@ -1,6 +1,6 @@
 #include "tiles/ColorControl.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "services/CatchAll.h"
 
 void ColorControl::Awake() { RegisterSingleton(colorControl); }

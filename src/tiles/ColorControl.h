@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // Whether a list of stones is of one colour, okeys aside.
 class ColorControl : public Component {

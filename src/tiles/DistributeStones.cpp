@@ -1,6 +1,6 @@
 #include "tiles/DistributeStones.h"
 
-#include "platform/Renderer.h"
+#include "platform/world/Renderer.h"
 #include "play/StartTheGame.h"
 #include "services/CatchAll.h"
 #include "tiles/Player1.h"

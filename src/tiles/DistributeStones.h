@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/List.h"
-#include "platform/Material.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/sequencing/Coroutine.h"
+#include "platform/world/Material.h"
 
 // Shows a fresh deal: marks the opener, hides the computer hands, lays out the human's rack.
 class DistributeStones : public Component {

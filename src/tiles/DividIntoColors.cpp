@@ -1,6 +1,6 @@
 #include "tiles/DividIntoColors.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "tiles/StoneManager.h"
 
 void DividIntoColors::DividIntoColorsIt(StoneList& lst) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/List.h"
+#include "platform/core/List.h"
 
 // Splits a stone list into the tile store's colour lists.
 class DividIntoColors {

@@ -1,6 +1,6 @@
 #include "tiles/MakeSerialPer.h"
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"
 #include "tiles/StoneNumber.h"

@@ -1,9 +1,9 @@
 #include "tiles/OkStone.h"
 
-#include "platform/Camera.h"
-#include "platform/Physics.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/core/Time.h"
+#include "platform/sequencing/Tweens.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Physics.h"
 #include "play/StartTheGame.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/world/Input.h"
 
 // Turns an okey on the rack over when it is tapped twice in quick succession.
 class OkStone : public Component {

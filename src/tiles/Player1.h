@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 #include "tiles/DividIntoColors.h"
 #include "tiles/SetPos.h"
 

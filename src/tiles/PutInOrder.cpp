@@ -1,6 +1,6 @@
 #include "tiles/PutInOrder.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "tiles/StoneManager.h"
 #include "tiles/StoneNumber.h"
 

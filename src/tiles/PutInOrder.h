@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // Turns the colour lists into one list of groups: okeys, runs by colour, sets, leftovers.
 class PutInOrder : public Component {

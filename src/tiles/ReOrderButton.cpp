@@ -1,8 +1,8 @@
 #include "tiles/ReOrderButton.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Random.h"
-#include "platform/Tweens.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Random.h"
+#include "platform/sequencing/Tweens.h"
 #include "services/CatchAll.h"
 #include "tiles/Player1.h"
 #include "tiles/StoneManager.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/sequencing/Coroutine.h"
 
 // The rack's two sort buttons and the repair of two stones dropped on one slot.
 class ReOrderButton : public Component {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Kept on the pairs button with no behaviour; nothing calls it.
 class ReOrderForTwin : public Component {};

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // Trims a ready-made meld of the favoured seat by its first stone.
 class RemovePerStone : public Component {

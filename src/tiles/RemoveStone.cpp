@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/Random.h"
-#include "platform/Tweens.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Random.h"
+#include "platform/sequencing/Tweens.h"
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // Lays one group of stones onto the next free rack slots, one free slot after the group.
 class SetPos {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "play/FinishTheGame.h"
 #include "services/AdmobManager.h"
 #include "services/CatchAll.h"

@@ -1,8 +1,8 @@
 #include "tiles/StoneManagerStart.h"
 
 #include "menus/PrefKeys.h"
-#include "platform/Preferences.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
+#include "platform/services/Preferences.h"
 #include "play/StartTheGame.h"
 #include "services/CatchAll.h"
 #include "tiles/AddPerStone.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "services/CatchAll.h"
 
 void StoneMix::MixIt(StoneList& lst) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/List.h"
+#include "platform/core/List.h"
 
 // The shuffle.
 class StoneMix {

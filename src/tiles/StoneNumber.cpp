@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 int StoneNumber::Of(Ref<GameObject> stone) { return Parse(stone->name); }
 

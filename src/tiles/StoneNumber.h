@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/List.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
 
 // A stone's number is its name read as a whole number: an optional sign followed by
 // decimal digits only (no spaces, nothing else) that fits in 32 bits. Any other text

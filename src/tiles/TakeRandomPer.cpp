@@ -1,7 +1,7 @@
 #include "tiles/TakeRandomPer.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "services/CatchAll.h"
 #include "tiles/StoneManager.h"
 

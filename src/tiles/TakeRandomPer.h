@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/List.h"
+#include "platform/core/List.h"
 
 // Takes one meld out of the meld pool.
 class TakeRandomPer {

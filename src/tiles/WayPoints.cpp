@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/GameObject.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
 
 void WayPoints::Awake() { RegisterSingleton(wayPoints); }
 

@@ -10,7 +10,7 @@
 
 #include <SDL.h>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/desktop/DesktopApp.h"
 #include "play/StartTheGame.h"
 #include "tiles/StoneManagerReset.h"

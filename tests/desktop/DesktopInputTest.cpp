@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "DesktopFixture.h"
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/InputField.h"
-#include "platform/Scene.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/InputField.h"
+#include "platform/world/Camera.h"
 
 namespace {
 

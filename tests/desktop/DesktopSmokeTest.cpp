@@ -4,12 +4,12 @@
 #include <SDL_image.h>
 
 #include "DesktopFixture.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/desktop/SdlUrlOpener.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TableLayout.h"
 

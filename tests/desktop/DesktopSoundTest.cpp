@@ -3,9 +3,9 @@
 #include <string>
 
 #include "DesktopFixture.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/desktop/SoundSynth.h"
 

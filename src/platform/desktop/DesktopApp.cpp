@@ -6,17 +6,18 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/DeviceFacts.h"
-#include "platform/Exceptions.h"
-#include "platform/GameObject.h"
-#include "platform/InputField.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/desktop/SdlUrlOpener.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/InputField.h"
+#include "platform/world/Camera.h"
 
 namespace {
 constexpr int kMinWindowWidth = 640;
@@ -141,14 +142,14 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (InputField* field = FocusedField()) {
         std::string typed = event.text.text;
-        Engine::Guard("typing", [field, &typed] { field->Type(typed); });
+        Guard("typing", [field, &typed] { field->Type(typed); });
       }
       break;
     case SDL_KEYDOWN:
       if (InputField* field = FocusedField()) {
         SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_BACKSPACE) Engine::Guard("typing", [field] { field->Backspace(); });
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Engine::Guard("end edit", [field] { field->EndEdit(); });
+        if (key == SDLK_BACKSPACE) Guard("typing", [field] { field->Backspace(); });
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Guard("end edit", [field] { field->EndEdit(); });
       }
       break;
     default:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRenderer.h"
 #include "platform/desktop/LookTextures.h"

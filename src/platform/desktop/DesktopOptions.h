@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 // How the desktop app starts. The shipped game takes the defaults.
 struct DesktopOptions {

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/desktop/LookTextures.h"
 #include "platform/desktop/SurfacePainter.h"
 #include "platform/desktop/TextCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Renderer.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace {
 constexpr float kAxisTolerance = 0.01f;

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
 
 class Camera;
 class Engine;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/desktop/SdlSession.h"
 #include "platform/desktop/SurfacePainter.h"
 

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
 #include "platform/desktop/SdlDeleter.h"
 #include "platform/desktop/TextCache.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 constexpr int kChannels = 16;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/desktop/SdlDeleter.h"
 #include "platform/desktop/SoundSynth.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/Input.h"
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
+#include "platform/world/Input.h"
 
 // The left mouse button as the single touch: a press begins it, moving while held moves it,
 // the release ends it; the engine reports a held, still button as stationary.

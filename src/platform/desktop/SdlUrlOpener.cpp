@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 void SdlUrlOpener::OpenURL(const std::string& url) {
   // A machine with no handler is not the game's failure: note it and go on.

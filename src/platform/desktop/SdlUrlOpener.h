@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 
 // Hands an address to the desktop's own handler (a browser, a store client).
 class SdlUrlOpener : public UrlOpener {

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
 #include "platform/desktop/SdlDeleter.h"
 
 // Draws the procedural looks into 32-bit ARGB surfaces: shapes with soft edges, gradients,

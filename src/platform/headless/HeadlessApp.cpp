@@ -3,14 +3,14 @@
 #include <unistd.h>
 #include <atomic>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/RecordingUrlOpener.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Services.h"
+#include "platform/testing/RecordingUrlOpener.h"
+#include "platform/ui/Canvas.h"
+#include "platform/world/Camera.h"
 
 namespace {
 std::filesystem::path FreshTempDir() {
@@ -42,6 +42,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
   audio = recorder.get();
   eng->SetAudio(std::move(recorder));
   eng->SetServices(std::make_unique<Services>(dataDir));
+  eng->GetServices().SetUrlOpener(std::make_unique<RecordingUrlOpener>());
 }
 
 HeadlessApp::~HeadlessApp() {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
-#include "platform/Engine.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/testing/RecordingAudioOutput.h"
 
 struct HeadlessOptions {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards

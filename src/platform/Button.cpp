@@ -1,5 +1,0 @@
-#include "platform/Button.h"
-
-void Button::Click() {
-  if (interactable && onClick) onClick();
-}

@@ -1,0 +1,18 @@
+#include "platform/core/Application.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+void Application::Quit() {
+  auto& engine = Engine::Current();
+  if (engine.QuitRequested()) return;
+  Debug::Log("application quit requested");
+  engine.RequestQuit();
+}
+
+bool Application::QuitRequested() { return Engine::Current().QuitRequested(); }
+bool Application::isEditor() { return Engine::Current().editorMode; }
+RuntimePlatform Application::platform() {
+  return Engine::Current().runningOnAndroid ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;
+}
+std::string Application::version() { return OKEY_VERSION; }

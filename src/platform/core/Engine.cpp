@@ -1,0 +1,221 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/audio/SilentAudioOutput.h"
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
+#include "platform/sequencing/TweenManager.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+Engine* current = nullptr;
+constexpr int kPersistentIndex = -1;
+constexpr int kAsyncLoadFrames = 2;
+}  // namespace
+
+Engine::Engine(SceneBuilder builder_, EngineOptions options_)
+    : builder(std::move(builder_)),
+      options(options_),
+      persistent(std::make_unique<Scene>(kPersistentIndex)),
+      tweens(std::make_unique<TweenManager>()),
+      audio(std::make_unique<SilentAudioOutput>()),
+      previous(current) {
+  screenWidth = options.screenWidth;
+  screenHeight = options.screenHeight;
+  current = this;
+  Services::SetCurrent(nullptr);
+}
+
+Engine::~Engine() {
+  Shutdown();
+  UnloadActive();
+  coroutines.StopAll();
+  for (auto& o : persistent->Objects())
+    for (auto& c : o->Components()) c->ClearSingletons();
+  persistent.reset();
+  Services::SetCurrent(previous ? previous->services.get() : nullptr);
+  services.reset();
+  current = previous;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw InvalidOperationException("no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+Services& Engine::GetServices() {
+  if (!services) throw InvalidOperationException("no services installed");
+  return *services;
+}
+
+void Engine::SetServices(std::unique_ptr<Services> s) {
+  services = std::move(s);
+  if (current == this) Services::SetCurrent(services.get());
+}
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+  // Index loops: callbacks may create objects and components as they run.
+  auto walk = [&](Scene& scene) {
+    for (int i = 0; i < scene.ObjectCount(); ++i) {
+      GameObject* o = scene.ObjectAt(i);
+      if (!o->activeInHierarchy()) continue;
+      for (std::size_t k = 0; k < o->Components().size(); ++k) {
+        Component* c = o->Components()[k].get();
+        if (c->awakeDone) f(c);
+      }
+    }
+  };
+  walk(*persistent);
+  if (active) walk(*active);
+}
+
+void Engine::OnComponentCreated(Component* component) { pendingAwake.push_back(component); }
+
+void Engine::RunPendingAwakes() {
+  while (!pendingAwake.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingAwake);
+    for (Component* c : batch) {
+      c->awakeDone = true;
+      Guard("Awake", [c] { c->Awake(); });
+    }
+  }
+}
+
+void Engine::Frame(float realDelta) {
+  if (shutDown) return;
+  Engine* outer = current;
+  current = this;
+  // 1. time
+  unscaledDeltaTime = std::clamp(realDelta, 0.0f, options.maxDelta);
+  deltaTime = unscaledDeltaTime * timeScale;
+  time += deltaTime;
+  ++frameCount;
+  // 2. input and UI clicks; main-thread completions of the services
+  touches.BeginFrame();
+  DispatchUIClicks();
+  if (services) Guard("services", [this] { services->OnFrame(); });
+  // 3. creation
+  RunPendingAwakes();
+  // 4. fixed steps
+  fixedAccumulator += deltaTime;
+  while (fixedAccumulator >= 0.02f) {
+    fixedAccumulator -= 0.02f;
+    ForEachComponent([](Component* c) { Guard("FixedUpdate", [c] { c->FixedUpdate(); }); });
+  }
+  // 5. per frame
+  ForEachComponent([](Component* c) { Guard("Update", [c] { c->Update(); }); });
+  // 6. timed sequences
+  coroutines.ResumeTimed(deltaTime, frameCount);
+  // 7. tweens
+  Guard("tweens", [this] { tweens->Update(deltaTime); });
+  // 8. late frame
+  ForEachComponent([](Component* c) { Guard("LateUpdate", [c] { c->LateUpdate(); }); });
+  // 9. render, end of frame, scene loads
+  if (renderHook) Guard("render", renderHook);
+  coroutines.ResumeEndOfFrame();
+  if (asyncLoad && !asyncLoad->isDone) {
+    asyncLoad->progress = 1.0f - static_cast<float>(asyncFramesLeft) / static_cast<float>(kAsyncLoadFrames);
+    if (--asyncFramesLeft <= 0) {
+      auto load = asyncLoad;
+      asyncLoad.reset();
+      LoadSceneNow(load->buildIndex);
+      load->progress = 1.0f;
+      load->isDone = true;
+    }
+  }
+  if (requestedScene >= 0) {
+    int index = std::exchange(requestedScene, -1);
+    LoadSceneNow(index);
+  }
+  (void)outer;
+}
+
+void Engine::DispatchUIClicks() {
+  if (touches.Count() == 0) return;
+  const Touch& t = touches.First();
+  if (t.phase == TouchPhase::Began) {
+    GameObject* top = Canvas::TopmostAt(active.get(), *persistent, t.position);
+    pressedControl = nullptr;
+    if (!top) return;
+    if (auto b = top->GetComponent<Button>())
+      pressedControl = b.Get();
+    else if (auto tg = top->GetComponent<Toggle>())
+      pressedControl = tg.Get();
+    else if (auto f = top->GetComponent<InputField>())
+      pressedControl = f.Get();
+  } else if (t.phase == TouchPhase::Ended) {
+    Component* pressed = std::exchange(pressedControl, nullptr);
+    if (!pressed) return;
+    GameObject* top = Canvas::TopmostAt(active.get(), *persistent, t.position);
+    if (!top || top != pressed->gameObject.Get()) return;
+    Guard("click", [&] {
+      if (auto* b = dynamic_cast<Button*>(pressed))
+        b->Click();
+      else if (auto* tg = dynamic_cast<Toggle*>(pressed))
+        tg->Click();
+      else if (auto* f = dynamic_cast<InputField*>(pressed); f && f->interactable)
+        f->focused = true;
+    });
+  } else if (t.phase == TouchPhase::Canceled) {
+    pressedControl = nullptr;
+  }
+}
+
+void Engine::UnloadActive() {
+  if (!active) return;
+  pressedControl = nullptr;
+  tweens->KillAll();
+  for (auto& o : active->Objects())
+    for (auto& c : o->Components()) {
+      coroutines.StopOwnedBy(c.get());
+      if (c->awakeDone) Guard("OnDestroy", [&] { c->OnDestroy(); });
+      c->ClearSingletons();
+    }
+  std::erase_if(pendingAwake, [&](Component* c) { return c->gameObject->OwnerScene() == active.get(); });
+  active.reset();
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+  UnloadActive();
+  active = std::make_unique<Scene>(buildIndex);
+  if (builder) Guard("scene build", [&] { builder(buildIndex, *active); });
+}
+
+void Engine::RequestSceneLoad(int buildIndex) { requestedScene = buildIndex; }
+
+std::shared_ptr<AsyncSceneLoad> Engine::RequestSceneLoadAsync(int buildIndex) {
+  asyncLoad = std::make_shared<AsyncSceneLoad>();
+  asyncLoad->buildIndex = buildIndex;
+  asyncFramesLeft = kAsyncLoadFrames;
+  return asyncLoad;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!active || object->OwnerScene() != active.get()) return;
+  if (auto owned = active->Release(object)) persistent->Adopt(std::move(owned));
+}
+
+void Engine::RequestQuit() { quitRequested = true; }
+
+void Engine::Pause(bool paused) {
+  ForEachComponent([paused](Component* c) { Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+}
+
+void Engine::Shutdown() {
+  if (shutDown) return;
+  shutDown = true;
+  ForEachComponent([](Component* c) { Guard("OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+  if (services) Guard("services quit", [this] { services->OnQuit(); });
+}

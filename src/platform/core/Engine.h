@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/sequencing/CoroutineScheduler.h"
+#include "platform/world/Input.h"
+
+class Component;
+class Services;
+class TweenManager;
+
+using SceneBuilder = std::function<void(int buildIndex, Scene& scene)>;
+
+struct EngineOptions {
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  float maxDelta = 0.1f;  // a long stall counts as this much time
+};
+
+// A load that runs in the background and activates the scene when done.
+struct AsyncSceneLoad {
+  int buildIndex = -1;
+  bool isDone = false;
+  float progress = 0.0f;
+};
+
+// The engine owns the frame loop, the scenes and the per-frame state that the static
+// facades (Time, Input, Random, Camera, Physics) read. One is current at a time.
+class Engine {
+ public:
+  Engine(SceneBuilder builder, EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame: time, input, creation, fixed steps, updates, sequences, tweens,
+  // late updates, render, end-of-frame waits and a requested scene load.
+  void Frame(float realDelta);
+  void SetRenderHook(std::function<void()> hook) { renderHook = std::move(hook); }
+
+  // Scenes.
+  void LoadSceneNow(int buildIndex);
+  void RequestSceneLoad(int buildIndex);
+  std::shared_ptr<AsyncSceneLoad> RequestSceneLoadAsync(int buildIndex);
+  Scene* ActiveScene() { return active.get(); }
+  Scene& PersistentScene() { return *persistent; }
+  void DontDestroyOnLoad(GameObject* object);
+  void RunPendingAwakes();
+  void OnComponentCreated(Component* component);
+
+  // Services and per-frame state.
+  TouchState& Touches() { return touches; }
+  CoroutineScheduler& Coroutines() { return coroutines; }
+  TweenManager& Tweens() { return *tweens; }
+  AudioOutput& Audio() { return *audio; }
+  void SetAudio(std::unique_ptr<AudioOutput> output) { audio = std::move(output); }
+  Services& GetServices();
+  void SetServices(std::unique_ptr<Services> services);
+  bool HasServices() const { return static_cast<bool>(services); }
+
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float time = 0.0f;
+  float timeScale = 1.0f;
+  std::uint64_t frameCount = 0;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool sleepTimeoutNever = false;
+  // The development editor is a run-time mode of our own; tests run in it.
+  bool editorMode = true;
+  bool runningOnAndroid = false;
+
+  // Application.
+  void RequestQuit();
+  bool QuitRequested() const { return quitRequested; }
+  void Pause(bool paused);
+  // Quit callbacks and the draining of pending writes; once.
+  void Shutdown();
+
+ private:
+  void UnloadActive();
+  template <class F>
+  void ForEachComponent(F&& f);
+  void DispatchUIClicks();
+
+  SceneBuilder builder;
+  EngineOptions options;
+  std::unique_ptr<Scene> persistent;
+  std::unique_ptr<Scene> active;
+  std::vector<Component*> pendingAwake;
+  TouchState touches;
+  CoroutineScheduler coroutines;
+  std::unique_ptr<TweenManager> tweens;
+  std::unique_ptr<AudioOutput> audio;
+  std::unique_ptr<Services> services;
+  std::function<void()> renderHook;
+  float fixedAccumulator = 0.0f;
+  int requestedScene = -1;
+  std::shared_ptr<AsyncSceneLoad> asyncLoad;
+  int asyncFramesLeft = 0;
+  bool quitRequested = false;
+  bool shutDown = false;
+  Component* pressedControl = nullptr;
+  Engine* previous = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "platform/ui/Button.h"
+
+void Button::Click() {
+  if (interactable && onClick) onClick();
+}
