@@ -185,6 +185,7 @@ void Engine::UnloadActive() {
     }
   std::erase_if(pendingAwake, [&](Component* c) { return c->gameObject->OwnerScene() == active.get(); });
   active.reset();
+  if (services) services->OnSceneUnloaded();
 }
 
 void Engine::LoadSceneNow(int buildIndex) {

@@ -58,6 +58,8 @@ void Services::OnFrame() {
   if (cloud) cloud->DeliverCompletions();
 }
 
+void Services::OnSceneUnloaded() {}
+
 void Services::OnQuit() {
   if (cloud) cloud->Drain(kQuitDrainBound);
 }

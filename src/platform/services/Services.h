@@ -32,6 +32,8 @@ class Services {
 
   // Completions that must arrive on the main thread.
   void OnFrame();
+  // The active scene is gone: completions its objects asked for are dropped.
+  void OnSceneUnloaded();
   // The application quits: pending writes get a bounded wait.
   void OnQuit();
 
