@@ -2,14 +2,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Exceptions.h"
 #include "platform/services/Services.h"
@@ -208,6 +211,55 @@ TEST_F(CloudDatabaseTest, BadKeysThrowAtTheCall) {
   EXPECT_THROW(Cloud().Reference("n").UpdateChildren({{"", "x"}}), InvalidOperationException);
   EXPECT_EQ(Cloud().Reference("/a//b/").Path(), "a/b");
   EXPECT_EQ(Cloud().Reference("a/b").Key(), "b");
+}
+
+TEST_F(CloudDatabaseTest, SignInCanFailWhileReadsWork) {
+  Cloud().Reference("checkVersion").UpdateChildren({{"version", std::int64_t{100}}});
+  Cloud().SetSignInFails(true);
+  std::promise<bool> signIn;
+  Cloud().SignInAnonymously([&](bool ok) { signIn.set_value(ok); });
+  auto future = signIn.get_future();
+  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(future.get());
+  EXPECT_FALSE(Cloud().HasSignedInUser());
+  EXPECT_EQ(Read("checkVersion").Child("version").Value(), "100");
+}
+
+TEST_F(CloudDatabaseTest, HeldSignInAndReadsCompleteOnlyWhenReleased) {
+  Cloud().Reference("checkAds").UpdateChildren({{"bannerAd", std::int64_t{0}}});
+  Cloud().HoldSignIn(true);
+  Cloud().HoldReads(true);
+  std::atomic<bool> signedIn = false;
+  Cloud().SignInAnonymously([&](bool ok) { signedIn = ok; });
+  std::optional<DataSnapshot> read;
+  Cloud().Reference("checkAds").GetValueOnce([&](DataSnapshot s) { read = s; });
+  ASSERT_TRUE(Cloud().Drain(5s));
+  for (int i = 0; i < 10; ++i) engine.Frame(0.016f);
+  EXPECT_FALSE(signedIn);
+  EXPECT_FALSE(Cloud().HasSignedInUser());
+  EXPECT_FALSE(read.has_value());
+
+  Cloud().HoldSignIn(false);
+  ASSERT_TRUE(Cloud().Drain(5s));
+  EXPECT_TRUE(signedIn);
+  EXPECT_FALSE(read.has_value()) << "releasing the sign-in releases no read";
+  Cloud().HoldReads(false);
+  engine.Frame(0.016f);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Child("bannerAd").Value(), "0");
+}
+
+TEST_F(CloudDatabaseTest, QuitLogsWhenItsWaitRunsOutWithWritesPending) {
+  SqliteDatabase blocker(File());
+  blocker.Exec("BEGIN IMMEDIATE");  // holds the write lock beyond the quit's wait
+  Cloud().Reference("errorLog").Push().UpdateChildren({{"errMsg", "x"}});
+  Debug::ClearLines();
+  EXPECT_FALSE(engine.GetServices().OnQuit());
+  ASSERT_EQ(Debug::Errors().size(), 1u);
+  EXPECT_NE(Debug::Errors()[0].find("still pending"), std::string::npos) << Debug::Errors()[0];
+  blocker.Exec("COMMIT");
+  EXPECT_TRUE(engine.GetServices().OnQuit());
+  EXPECT_EQ(Debug::Errors().size(), 1u) << "a drain that finishes says nothing";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -230,13 +233,14 @@ TEST_F(DeviceServices, AdvertisingStartsButNeverFills) {
   EXPECT_EQ(ads.Requests().size(), 3u);
 }
 
-TEST_F(DeviceServices, ConsentIsNotRequired) {
+TEST_F(DeviceServices, ConsentIsNotRequiredAndCompletesOnALaterFrame) {
   auto& consent = services().GetConsentForm();
   std::optional<std::optional<std::string>> updated;
   consent.RequestConsentInfoUpdate(false, [&](std::optional<std::string> error) { updated = error; });
-  ASSERT_TRUE(updated.has_value()) << "the update completes at once";
+  EXPECT_FALSE(updated.has_value()) << "a completion never runs inside the request";
+  services().OnFrame();
+  ASSERT_TRUE(updated.has_value());
   EXPECT_FALSE(updated->has_value());
-  EXPECT_FALSE(consent.LastTagForUnderAgeOfConsent());
   EXPECT_EQ(consent.Status(), ConsentStatus::NotRequired);
   EXPECT_FALSE(consent.IsConsentFormAvailable());
   std::optional<std::string> loadError;
@@ -244,23 +248,90 @@ TEST_F(DeviceServices, ConsentIsNotRequired) {
     EXPECT_FALSE(form);
     loadError = error;
   });
+  services().OnFrame();
   EXPECT_EQ(loadError, "not required");
+  EXPECT_EQ(consent.Calls(), (std::vector<std::string>{"RequestConsentInfoUpdate(underAge=false)", "LoadConsentForm"}));
+}
+
+// The consent flow of the start-up as the game runs it: update, then load and show the form
+// while the status is Required.
+TEST_F(DeviceServices, ScriptedConsentWalksItsStatusSequence) {
+  auto& consent = services().GetConsentForm();
+  consent.SetFormAvailable(true);
+  consent.SetStatusSequence({ConsentStatus::Required, ConsentStatus::Required, ConsentStatus::Obtained});
+  int formsShown = 0;
+  bool done = false;
+  std::function<void()> load = [&] {
+    consent.LoadConsentForm([&](Ref<ConsentForm> form, std::optional<std::string> error) {
+      ASSERT_FALSE(error.has_value());
+      if (form->Status() != ConsentStatus::Required) {
+        done = true;
+        return;
+      }
+      form->Show([&](std::optional<std::string> shown) {
+        ASSERT_FALSE(shown.has_value());
+        ++formsShown;
+        load();
+      });
+    });
+  };
+  consent.RequestConsentInfoUpdate(false, [&](std::optional<std::string> error) {
+    ASSERT_FALSE(error.has_value());
+    load();
+  });
+  for (int frame = 0; frame < 10 && !done; ++frame) services().OnFrame();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(formsShown, 2);
+  EXPECT_EQ(consent.Status(), ConsentStatus::Obtained);
+  EXPECT_EQ(consent.Calls(), (std::vector<std::string>{"RequestConsentInfoUpdate(underAge=false)", "LoadConsentForm",
+                                                       "Show", "LoadConsentForm", "Show", "LoadConsentForm"}));
+}
+
+TEST_F(DeviceServices, ScriptedConsentErrorsEndTheirStep) {
+  using Step = ConsentForm::Step;
+  for (Step failing : {Step::Update, Step::Load, Step::Show}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    ConsentForm consent;
+    consent.SetFormAvailable(true);
+    consent.SetStatusSequence({ConsentStatus::Required});
+    consent.SetError(failing, "offline");
+    std::vector<std::optional<std::string>> outcomes;
+    consent.RequestConsentInfoUpdate(false, [&](std::optional<std::string> e) { outcomes.push_back(e); });
+    consent.LoadConsentForm([&](Ref<ConsentForm> form, std::optional<std::string> e) {
+      EXPECT_EQ(form.IsNull(), e.has_value()) << "a failed load hands over no form";
+      outcomes.push_back(e);
+    });
+    consent.Show([&](std::optional<std::string> e) { outcomes.push_back(e); });
+    consent.Completions().Deliver("test");
+    ASSERT_EQ(outcomes.size(), 3u);
+    for (int step = 0; step < 3; ++step)
+      EXPECT_EQ(outcomes[step], step == static_cast<int>(failing) ? std::optional<std::string>("offline") : std::nullopt)
+          << "step " << step;
+  }
+  ConsentForm consent;
+  consent.SetError(Step::Update, "offline");
+  consent.RequestConsentInfoUpdate(false, nullptr);
+  EXPECT_EQ(consent.Status(), ConsentStatus::Unknown) << "a failed update leaves the status unknown";
 }
 
 TEST_F(DeviceServices, ReviewRequestFailsUnlessAvailable) {
   auto& review = services().GetReviewService();
   std::optional<std::string> error;
   review.RequestReviewFlow([&](std::optional<std::string> e, ReviewInfo) { error = e; });
+  services().OnFrame();
   EXPECT_EQ(error, "not available");
-  EXPECT_EQ(review.Requests(), 1);
-  EXPECT_EQ(review.Launches(), 0);
 
   review.SetAvailable(true);
+  bool launched = false;
   review.RequestReviewFlow([&](std::optional<std::string> e, ReviewInfo info) {
     ASSERT_FALSE(e.has_value());
-    review.LaunchReviewFlow(info, nullptr);
+    review.LaunchReviewFlow(info, [&] { launched = true; });
   });
-  EXPECT_EQ(review.Launches(), 1);
+  services().OnFrame();
+  services().OnFrame();
+  EXPECT_TRUE(launched);
+  EXPECT_EQ(review.Calls(),
+            (std::vector<std::string>{"RequestReviewFlow", "RequestReviewFlow", "LaunchReviewFlow(request=2)"}));
 }
 
 TEST_F(DeviceServices, DefaultUrlOpenerLogsTheAddress) {
@@ -303,6 +374,149 @@ TEST(RecordingAndroidBridgeTest, RecordsCallsAndAnswersFromItsScript) {
   EXPECT_EQ(bridge.Count(Kind::Call, "com.systemmonitor.mylibrary.SystemMonitor", "isMemoryLow"), 1);
   ASSERT_EQ(bridge.Calls().size(), 7u);
   EXPECT_EQ(std::get<AndroidObject>(bridge.Calls()[2].args.at(0)), activity) << "constructor argument kept";
+}
+
+TEST(SettingsFile, UnsafeFilesAreSkippedWithOneLine) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"a file over 64 KB",
+       [](const std::filesystem::path& p) {
+         std::ofstream out(p);
+         for (int i = 0; i < 2000; ++i) out << "key" << i << "=" << std::string(30, 'x') << "\n";
+       }},
+      {"a line over 4 KB",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p) << "privacyUrl=https://example.org\n" << "termsUrl=" << std::string(5000, 'x') << "\n";
+       }},
+  };
+  ScopedEnv privacy("OKEY_PRIVACY_URL", nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::filesystem::create_directories(dir.path);
+    auto file = dir.path / "settings.conf";
+    c.make(file);
+    Debug::ClearLines();
+    Settings settings = Settings::Load(file);  // a FIFO or /dev/zero would hang here
+    EXPECT_EQ(settings.Get(Settings::kPrivacyUrl), "") << "nothing of a refused file is kept";
+    ASSERT_EQ(Debug::Errors().size(), 1u);
+    EXPECT_NE(Debug::Errors()[0].find(file.string()), std::string::npos) << Debug::Errors()[0];
+  }
+}
+
+TEST(SettingsFile, FilesJustWithinTheBoundsAreRead) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path);
+  auto file = dir.path / "settings.conf";
+  std::string line = "termsUrl=" + std::string(Settings::kMaxLineBytes - 9, 'x');
+  ASSERT_EQ(line.size(), Settings::kMaxLineBytes);
+  {
+    std::ofstream out(file);
+    out << "privacyUrl=p\n" << line << "\n";
+    std::string filler = "# " + std::string(98, '.') + "\n";
+    std::size_t size = 13 + line.size() + 1;
+    while (size + filler.size() <= Settings::kMaxFileBytes) {
+      out << filler;
+      size += filler.size();
+    }
+    out << std::string(Settings::kMaxFileBytes - size, '#');
+  }
+  ASSERT_EQ(std::filesystem::file_size(file), Settings::kMaxFileBytes);
+  ScopedEnv privacy("OKEY_PRIVACY_URL", nullptr);
+  ScopedEnv terms("OKEY_TERMS_URL", nullptr);
+  Debug::ClearLines();
+  Settings settings = Settings::Load(file);
+  EXPECT_TRUE(Debug::Errors().empty());
+  EXPECT_EQ(settings.Get(Settings::kPrivacyUrl), "p");
+  EXPECT_EQ(settings.Get(Settings::kTermsUrl).size(), Settings::kMaxLineBytes - 9);
+  std::ofstream(file, std::ios::app) << "#";
+  EXPECT_EQ(Settings::Load(file).Get(Settings::kPrivacyUrl), "") << "one byte over the bound";
+}
+
+constexpr const char* kFileToken = "abcdefghijklmnopqrstuvwxy0";
+
+TEST(SettingsToken, AnEmptyVariableCountsAsUnset) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path);
+  std::ofstream(dir.path / "settings.conf") << "errorToken=" << kFileToken << "\n";
+  Settings settings = Settings::Load(dir.path / "settings.conf");
+  {
+    ScopedEnv empty("OKEY_ERROR_TOKEN", "");
+    EXPECT_EQ(settings.ErrorToken(), kFileToken);
+  }
+  ScopedEnv other("OKEY_ERROR_TOKEN", "zyxwvutsrqponmlkjihgfedcb9");
+  EXPECT_EQ(settings.ErrorToken(), "zyxwvutsrqponmlkjihgfedcb9") << "a set variable still wins";
+}
+
+TEST(SettingsToken, AMissingOrMalformedTokenIsLoggedOnceWithoutItsValue) {
+  struct Case {
+    const char* fileToken;
+    bool logged;
+  };
+  ScopedEnv unset("OKEY_ERROR_TOKEN", nullptr);
+  for (Case c : {Case{nullptr, true}, Case{"abc-secret-value", true}, Case{kFileToken, false}}) {
+    SCOPED_TRACE(c.fileToken ? c.fileToken : "(none)");
+    TempDir dir;
+    std::filesystem::create_directories(dir.path);
+    if (c.fileToken) std::ofstream(dir.path / "settings.conf") << "errorToken=" << c.fileToken << "\n";
+    Debug::ClearLines();
+    Engine engine{nullptr};
+    engine.SetServices(std::make_unique<Services>(dir.path));
+    int lines = 0;
+    for (const auto& line : Debug::Lines()) {
+      if (line.find("error records are off") != std::string::npos) ++lines;
+      if (c.fileToken) {
+        EXPECT_EQ(line.find(c.fileToken), std::string::npos) << "the token's value is never logged";
+      }
+    }
+    EXPECT_EQ(lines, c.logged ? 1 : 0);
+  }
+}
+
+TEST(DataFolder, WithoutHomeTheHomeFolderComesFromThePasswordDatabase) {
+  ScopedEnv noHome("HOME", nullptr);
+  ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+  passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(Services::DefaultDataDir(), std::filesystem::path(entry->pw_dir) / ".local" / "share" / "okey");
+  ScopedEnv home("HOME", "/home/someone");
+  EXPECT_EQ(Services::DefaultDataDir(), std::filesystem::path("/home/someone/.local/share/okey"));
+  ScopedEnv relative("XDG_DATA_HOME", "data");
+  EXPECT_EQ(Services::DefaultDataDir(), std::filesystem::path("/home/someone/.local/share/okey"))
+      << "a relative XDG folder is ignored";
+  ScopedEnv xdg("XDG_DATA_HOME", "/var/xdg");
+  EXPECT_EQ(Services::DefaultDataDir(), std::filesystem::path("/var/xdg/okey"));
+}
+
+TEST(DataFolder, NewFoldersAreMadePrivateAndExistingOnesKeepTheirMode) {
+  auto mode = [](const std::filesystem::path& p) {
+    struct stat info {};
+    EXPECT_EQ(::stat(p.c_str(), &info), 0) << p;
+    return info.st_mode & 07777;
+  };
+  TempDir dir;
+  std::filesystem::create_directories(dir.path);
+  ::chmod(dir.path.c_str(), 0755);
+  auto data = dir.path / "share" / "okey";
+  {
+    Engine engine{nullptr};
+    engine.SetServices(std::make_unique<Services>(data));
+    EXPECT_EQ(mode(dir.path / "share"), 0700u);
+    EXPECT_EQ(mode(data), 0700u);
+    EXPECT_EQ(mode(dir.path), 0755u) << "a folder that existed keeps its mode";
+    for (const char* store : {"prefs.sqlite", "cloud.sqlite", "analytics.sqlite"})
+      EXPECT_EQ(mode(data / store), 0600u) << store;
+  }
+  ::chmod(data.c_str(), 0750);
+  Engine engine{nullptr};
+  engine.SetServices(std::make_unique<Services>(data));
+  EXPECT_EQ(mode(data), 0750u) << "the data folder itself is not changed once it exists";
 }
 
 }  // namespace

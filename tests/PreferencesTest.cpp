@@ -12,6 +12,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/Services.h"
+#include "platform/storage/SqliteDatabase.h"
 
 namespace {
 
@@ -142,6 +143,51 @@ TEST(PreferencesStoreDurability, SurvivesAKilledProcess) {
     EXPECT_EQ(reopened.GetInt("goldCount"), 778);
     EXPECT_EQ(reopened.GetString("P1Name"), "Mehmet");
   }
+}
+
+// Rows written by an operator or an older build: what does not fit reads as absent, so the
+// caller's default applies, and the row stays as it was.
+TEST(PreferencesStoreRange, StoredValuesThatDoNotFitReadAsAbsent) {
+  struct Case {
+    const char* kind;
+    const char* sqlValue;
+    bool fits;
+    double read;
+  };
+  const Case cases[] = {
+      {"int", "99999999999", false, 0},      {"int", "2147483647", true, 2147483647},
+      {"int", "2147483648", false, 0},       {"int", "-2147483648", true, -2147483648.0},
+      {"int", "'12abc'", false, 0},          {"int", "' 42'", true, 42},
+      {"int", "'2147483648'", false, 0},     {"int", "1.5", false, 0},
+      {"int", "NULL", false, 0},             {"float", "1e300", false, 0},
+      {"float", "-1e300", false, 0},         {"float", "3.4e38", true, 3.4e38},
+      {"float", "'1e300'", false, 0},        {"float", "'0.25'", true, 0.25},
+      {"float", "'0.25x'", false, 0},        {"float", "7", true, 7},
+      {"float", "9e999", false, 0},  // SQLite reads this as infinity
+  };
+  TempDir dir;
+  {
+    SqliteDatabase db(dir.File());
+    db.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
+    int i = 0;
+    for (const auto& c : cases)
+      db.Exec("INSERT INTO prefs VALUES ('k" + std::to_string(i++) + "', '" + c.kind + "', " + c.sqlValue + ")");
+  }
+  PreferencesStore store(dir.File());
+  int i = 0;
+  for (const auto& c : cases) {
+    std::string key = "k" + std::to_string(i++);
+    SCOPED_TRACE(std::string(c.kind) + " " + c.sqlValue);
+    if (std::string(c.kind) == "int")
+      EXPECT_EQ(store.GetInt(key, -5), c.fits ? static_cast<int>(c.read) : -5);
+    else
+      EXPECT_EQ(store.GetFloat(key, -5.0f), c.fits ? static_cast<float>(c.read) : -5.0f);
+    EXPECT_TRUE(store.HasKey(key)) << "the row is kept";
+  }
+  SqliteDatabase db(dir.File());
+  auto row = db.Prepare("SELECT value FROM prefs WHERE key = 'k0'");
+  ASSERT_TRUE(row.Step());
+  EXPECT_EQ(row.ColumnInt(0), 99999999999) << "the stored value is left as it is";
 }
 
 }  // namespace

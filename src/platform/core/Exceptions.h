@@ -40,6 +40,11 @@ struct FormatException : GameException {
       : GameException("FormatException", message, where) {}
 };
 
+struct OverflowException : GameException {
+  explicit OverflowException(const std::string& message, std::source_location where = std::source_location::current())
+      : GameException("OverflowException", message, where) {}
+};
+
 struct InvalidOperationException : GameException {
   explicit InvalidOperationException(const std::string& message,
                                      std::source_location where = std::source_location::current())

@@ -14,6 +14,10 @@ AndroidValue AndroidBridge::GetStatic(const AndroidObject& classOrObject, const 
   NoRuntime(classOrObject.className + "." + field);
 }
 
+AndroidValue AndroidBridge::GetField(const AndroidObject& object, const std::string& field) {
+  NoRuntime(object.className + "#" + field);
+}
+
 AndroidObject AndroidBridge::NewObject(const std::string& className, const AndroidArgs& /*args*/) {
   NoRuntime("new " + className);
 }
@@ -25,4 +29,8 @@ AndroidValue AndroidBridge::CallStatic(const AndroidObject& classOrObject, const
 
 AndroidValue AndroidBridge::Call(const AndroidObject& object, const std::string& method, const AndroidArgs& /*args*/) {
   NoRuntime(object.className + "." + method);
+}
+
+AndroidObject AndroidBridge::RunningActivity(const AndroidObject& playerClass) {
+  NoRuntime("running activity of " + playerClass.className);
 }

@@ -1,16 +1,45 @@
 #include "platform/services/ConsentForm.h"
 
-void ConsentForm::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, const Done& done) {
-  ++updateRequests;
-  lastTagForUnderAge = tagForUnderAgeOfConsent;
-  status = ConsentStatus::NotRequired;
-  if (done) done(std::nullopt);
+#include <algorithm>
+
+void ConsentForm::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Done done) {
+  calls.push_back(std::string("RequestConsentInfoUpdate(underAge=") + (tagForUnderAgeOfConsent ? "true" : "false") +
+                  ")");
+  std::optional<std::string> error = errors[static_cast<int>(Step::Update)];
+  if (!error) Advance();
+  completions.Post([done = std::move(done), error] {
+    if (done) done(error);
+  }, completions.SceneTicket());
 }
 
-void ConsentForm::LoadConsentForm(const Loaded& done) {
-  if (done) done(nullptr, std::string(kNotRequired));
+void ConsentForm::LoadConsentForm(Loaded done) {
+  calls.push_back("LoadConsentForm");
+  std::optional<std::string> error = errors[static_cast<int>(Step::Load)];
+  if (!formAvailable && !error) error = kNotRequired;
+  Ref<ConsentForm> form = error ? nullptr : this;
+  completions.Post([done = std::move(done), form, error] {
+    if (done) done(form, error);
+  }, completions.SceneTicket());
 }
 
-void ConsentForm::Show(const Done& done) {
-  if (done) done(std::string(kNotRequired));
+void ConsentForm::Show(Done done) {
+  calls.push_back("Show");
+  std::optional<std::string> error = errors[static_cast<int>(Step::Show)];
+  if (!error) Advance();
+  completions.Post([done = std::move(done), error] {
+    if (done) done(error);
+  }, completions.SceneTicket());
+}
+
+void ConsentForm::SetStatusSequence(std::vector<ConsentStatus> statuses) {
+  statusSequence = std::move(statuses);
+  nextStatus = 0;
+}
+
+void ConsentForm::SetError(Step step, std::optional<std::string> error) { errors[static_cast<int>(step)] = std::move(error); }
+
+void ConsentForm::Advance() {
+  if (statusSequence.empty()) return;
+  status = statusSequence[std::min(nextStatus, statusSequence.size() - 1)];
+  ++nextStatus;
 }

@@ -1,6 +1,53 @@
 #include "platform/services/PreferencesStore.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/core/NumberText.h"
+
 namespace {
+
+// Rows an operator or an older build wrote may hold text or values out of range; those read
+// as absent rather than wrapped or cut.
+std::optional<int> StoredInt(const SqliteStatement& row, int column) {
+  switch (row.ColumnKind(column)) {
+    case SqliteStatement::Kind::Integer: {
+      std::int64_t value = row.ColumnInt(column);
+      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+      return static_cast<int>(value);
+    }
+    case SqliteStatement::Kind::Text: {
+      int value = 0;
+      if (!NumberText::TryParseInt32(row.ColumnText(column), value)) return std::nullopt;
+      return value;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<float> StoredFloat(const SqliteStatement& row, int column) {
+  double value = 0.0;
+  switch (row.ColumnKind(column)) {
+    case SqliteStatement::Kind::Integer:
+    case SqliteStatement::Kind::Real:
+      value = row.ColumnDouble(column);
+      break;
+    case SqliteStatement::Kind::Text: {
+      std::string text = row.ColumnText(column);
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      break;
+    }
+    default:
+      return std::nullopt;
+  }
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(value);
+}
+
 SqliteDatabase& WithSchema(SqliteDatabase& db) {
   db.Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
   return db;
@@ -23,15 +70,15 @@ bool PreferencesStore::Find(const std::string& key, const char* kind) {
 }
 
 int PreferencesStore::GetInt(const std::string& key, int defaultValue) {
-  int value = Find(key, "int") ? static_cast<int>(select.ColumnInt(1)) : defaultValue;
+  std::optional<int> value = Find(key, "int") ? StoredInt(select, 1) : std::nullopt;
   select.Reset();
-  return value;
+  return value.value_or(defaultValue);
 }
 
 float PreferencesStore::GetFloat(const std::string& key, float defaultValue) {
-  float value = Find(key, "float") ? static_cast<float>(select.ColumnDouble(1)) : defaultValue;
+  std::optional<float> value = Find(key, "float") ? StoredFloat(select, 1) : std::nullopt;
   select.Reset();
-  return value;
+  return value.value_or(defaultValue);
 }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& defaultValue) {

@@ -5,7 +5,9 @@
 #include "platform/storage/SqliteDatabase.h"
 
 // The key-value store behind Preferences: one SQLite file, every write its own commit.
-// A key holds one kind of value; reading it as another kind gives the default.
+// A key holds one kind of value; reading it as another kind gives the default, and so does a
+// stored value that does not fit the kind (an int beyond 32 bits, "12abc", a float beyond
+// 32-bit range or not finite). Such a row is left as it is.
 //
 // Table layout: prefs(key TEXT PRIMARY KEY, kind TEXT, value), kind one of
 // 'int', 'float', 'string'.

@@ -1,15 +1,27 @@
 #include "platform/services/ReviewService.h"
 
-void ReviewService::RequestReviewFlow(const Requested& done) {
+void ReviewService::RequestReviewFlow(Requested done) {
   ++requests;
-  if (!done) return;
+  calls.push_back("RequestReviewFlow");
+  std::optional<std::string> error;
+  ReviewInfo info;
   if (available)
-    done(std::nullopt, ReviewInfo{requests});
+    info.requestNumber = requests;
   else
-    done(std::string(kNotAvailable), ReviewInfo{});
+    error = kNotAvailable;
+  completions.Post(
+      [done = std::move(done), error, info] {
+        if (done) done(error, info);
+      },
+      completions.SceneTicket());
 }
 
-void ReviewService::LaunchReviewFlow(const ReviewInfo& /*info*/, const std::function<void()>& done) {
+void ReviewService::LaunchReviewFlow(const ReviewInfo& info, std::function<void()> done) {
   ++launches;
-  if (done) done();
+  calls.push_back("LaunchReviewFlow(request=" + std::to_string(info.requestNumber) + ")");
+  completions.Post(
+      [done = std::move(done)] {
+        if (done) done();
+      },
+      completions.SceneTicket());
 }

@@ -1,8 +1,16 @@
 #include "platform/services/Services.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Exceptions.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/Analytics.h"
@@ -18,9 +26,36 @@
 namespace {
 constexpr std::chrono::milliseconds kQuitDrainBound{2000};
 
+// Each missing folder on the way is made 0700; folders that exist keep their mode.
 std::filesystem::path Prepared(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
+  std::vector<std::filesystem::path> missing;
+  for (auto at = dir; !at.empty() && !std::filesystem::exists(at); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+      throw InvalidOperationException("cannot create the data folder " + it->string() + ": " + std::strerror(errno));
+  if (!std::filesystem::is_directory(dir))
+    throw InvalidOperationException("the data folder " + dir.string() + " is not a folder");
   return dir;
+}
+
+void LogErrorTokenState(const Settings& settings) {
+  if (auto problem = settings.ErrorTokenProblem()) Debug::Log("error records are off: " + *problem);
+}
+
+std::filesystem::path HomeFromPasswordDatabase() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  int rc = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+  if (rc != 0 || !found || !found->pw_dir || !*found->pw_dir)
+    throw InvalidOperationException(
+        "no home folder: HOME and XDG_DATA_HOME are unset and the password database has none for user " +
+        std::to_string(::getuid()));
+  return found->pw_dir;
 }
 }  // namespace
 
@@ -35,7 +70,9 @@ Services::Services(const std::filesystem::path& dataDir_)
       consentForm(std::make_unique<ConsentForm>()),
       reviewService(std::make_unique<ReviewService>()),
       urlOpener(std::make_unique<LoggedUrlOpener>()),
-      androidBridge(std::make_unique<AndroidBridge>()) {}
+      androidBridge(std::make_unique<AndroidBridge>()) {
+  LogErrorTokenState(*settings);
+}
 
 Services::~Services() = default;
 
@@ -49,19 +86,30 @@ Services& Services::Current() {
 void Services::SetCurrent(Services* value) { current = value; }
 
 std::filesystem::path Services::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "okey";
+  // A relative XDG folder is ignored, as the base-directory rules ask.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "okey";
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "okey";
+  std::filesystem::path homeDir = home && *home ? std::filesystem::path(home) : HomeFromPasswordDatabase();
+  return homeDir / ".local" / "share" / "okey";
 }
 
 void Services::OnFrame() {
   if (cloud) cloud->DeliverCompletions();
+  if (consentForm) consentForm->Completions().Deliver("consent completion");
+  if (reviewService) reviewService->Completions().Deliver("review completion");
 }
 
-void Services::OnSceneUnloaded() {}
+void Services::OnSceneUnloaded() {
+  if (cloud) cloud->DropSceneCompletions();
+  if (consentForm) consentForm->Completions().DropSceneBound();
+  if (reviewService) reviewService->Completions().DropSceneBound();
+}
 
-void Services::OnQuit() {
-  if (cloud) cloud->Drain(kQuitDrainBound);
+bool Services::OnQuit() {
+  if (!cloud || cloud->Drain(kQuitDrainBound)) return true;
+  Debug::LogError("cloud store: " + std::to_string(cloud->PendingRequests()) + " requests still pending after " +
+                  std::to_string(kQuitDrainBound.count()) + " ms at quit; they are given up");
+  return false;
 }
 
 namespace {

@@ -15,7 +15,9 @@ class UrlOpener;
 
 // The device services the game reaches through the engine, each a working local default
 // that a test or a backend may replace. Files live in the data folder: prefs.sqlite,
-// cloud.sqlite, analytics.sqlite and settings.conf.
+// cloud.sqlite, analytics.sqlite and settings.conf. The folders it creates are private to
+// the user (0700), since the cloud store keeps the error-record token in every record.
+// Making the services logs one line when error records are off for want of a good token.
 class Services {
  public:
   explicit Services(const std::filesystem::path& dataDir);
@@ -26,7 +28,8 @@ class Services {
   // The services of the current engine, which installs them.
   static Services& Current();
   static void SetCurrent(Services* value);
-  // $XDG_DATA_HOME/okey, else ~/.local/share/okey.
+  // $XDG_DATA_HOME/okey, else ~/.local/share/okey with the home folder from $HOME or, when
+  // that is unset, the password database; throws when there is no home folder at all.
   static std::filesystem::path DefaultDataDir();
   const std::filesystem::path& DataDir() const { return dataDir; }
 
@@ -34,8 +37,9 @@ class Services {
   void OnFrame();
   // The active scene is gone: completions its objects asked for are dropped.
   void OnSceneUnloaded();
-  // The application quits: pending writes get a bounded wait.
-  void OnQuit();
+  // The application quits: pending writes get a bounded wait; false (and a log line) when
+  // some were still pending as it ran out.
+  bool OnQuit();
 
   // services
   PreferencesStore& GetPreferences() const;

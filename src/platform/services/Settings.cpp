@@ -1,9 +1,16 @@
 #include "platform/services/Settings.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/Debug.h"
 #include "platform/core/Exceptions.h"
 
 namespace {
@@ -25,24 +32,61 @@ void CheckIndex(int index) {
     throw ArgumentOutOfRangeException("other app " + std::to_string(index));
 }
 
+// The file's text, or nothing (and why) when it is not safe to read: a FIFO would block the
+// start and a device such as /dev/zero never ends.
+std::optional<std::string> ReadBounded(const std::filesystem::path& file, std::string& why) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno != ENOENT) why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = "not a regular file";
+  } else if (static_cast<std::size_t>(info.st_size) > Settings::kMaxFileBytes) {
+    why = "larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
+  } else {
+    // Reads one byte past the bound, so a file that grew since the check is caught too.
+    char buffer[4096];
+    ssize_t got = 0;
+    while (text.size() <= Settings::kMaxFileBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(got));
+    if (got < 0)
+      why = std::strerror(errno);
+    else if (text.size() > Settings::kMaxFileBytes)
+      why = "larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
+  }
+  ::close(fd);
+  if (!why.empty()) return std::nullopt;
+  return text;
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
   Settings settings;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string text = Trim(line);
-    if (text.empty() || text[0] == '#') continue;
-    auto equals = text.find('=');
-    if (equals == std::string::npos) continue;
-    settings.values[Trim(text.substr(0, equals))] = Trim(text.substr(equals + 1));
+  std::string why;
+  std::optional<std::string> text = ReadBounded(file, why);
+  for (std::size_t start = 0; text && start < text->size() && why.empty();) {
+    std::size_t end = std::min(text->find('\n', start), text->size());
+    if (end - start > kMaxLineBytes) why = "a line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    std::string line = Trim(text->substr(start, end - start));
+    start = end + 1;
+    auto equals = line.find('=');
+    if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
+    settings.values[Trim(line.substr(0, equals))] = Trim(line.substr(equals + 1));
   }
-  return settings;
+  if (why.empty()) return settings;
+  Debug::LogError("settings: " + file.string() + " is not read (" + why + "); going on without it");
+  return Settings();
 }
 
 std::string Settings::Get(const std::string& key) const {
-  if (const char* value = std::getenv(EnvironmentName(key).c_str())) return value;
+  // An empty variable is taken as unset, so it cannot blank out the file's value.
+  if (const char* value = std::getenv(EnvironmentName(key).c_str()); value && *value) return value;
   auto found = values.find(key);
   return found == values.end() ? "" : found->second;
 }
@@ -52,6 +96,13 @@ bool Settings::IsWellFormedErrorToken(const std::string& token) {
   for (char c : token)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+std::optional<std::string> Settings::ErrorTokenProblem() const {
+  std::string token = ErrorToken();
+  if (token.empty()) return "no error-record token is set (errorToken in settings.conf or OKEY_ERROR_TOKEN)";
+  if (!IsWellFormedErrorToken(token)) return "the error-record token is malformed (26 ASCII letters and digits expected)";
+  return std::nullopt;
 }
 
 std::string Settings::AppStoreLink() const {

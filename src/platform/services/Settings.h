@@ -1,12 +1,15 @@
 #pragma once
 #include <filesystem>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 
 // The installation's settings: store and web addresses, package identifiers and the error
 // record's token. Read from key=value lines of a file in the data folder; an environment
-// variable OKEY_<KEY IN UPPER SNAKE CASE> (errorToken: OKEY_ERROR_TOKEN) wins over the file.
-// Secrets live only there, never in the source; values are never logged.
+// variable OKEY_<KEY IN UPPER SNAKE CASE> (errorToken: OKEY_ERROR_TOKEN) that is set and not
+// empty wins over the file. Secrets live only there, never in the source; values are never
+// logged.
 class Settings {
  public:
   static constexpr const char* kErrorToken = "errorToken";
@@ -17,9 +20,12 @@ class Settings {
   static constexpr const char* kPrivacyUrl = "privacyUrl";
   static constexpr const char* kTermsUrl = "termsUrl";
   static constexpr int kOtherAppCount = 6;
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  static constexpr std::size_t kMaxLineBytes = 4 * 1024;
 
   Settings() = default;
-  // A missing file gives the defaults.
+  // A missing file gives the defaults. So does a file that is no regular file, is larger than
+  // kMaxFileBytes or has a line longer than kMaxLineBytes, after one log line that says so.
   static Settings Load(const std::filesystem::path& file);
 
   // The environment, else the file, else the default; empty when none.
@@ -29,6 +35,9 @@ class Settings {
   std::string ErrorToken() const { return Get(kErrorToken); }
   // 26 ASCII letters and digits.
   static bool IsWellFormedErrorToken(const std::string& token);
+  // Why no error record can be written (no token, or a malformed one), never naming the value;
+  // nothing when the token is good.
+  std::optional<std::string> ErrorTokenProblem() const;
   // The market link with the package as "id" and "pli" = 1; from the package when not set.
   std::string AppStoreLink() const;
   // The maker's other apps, index 0 to 5 in their fixed order.

@@ -7,6 +7,9 @@ struct sqlite3_stmt;
 // A prepared statement; values only ever reach SQL through the Bind calls.
 class SqliteStatement {
  public:
+  // How a value is stored, whatever its column was declared as.
+  enum class Kind { Integer, Real, Text, Blob, Null };
+
   explicit SqliteStatement(sqlite3_stmt* statement);
   ~SqliteStatement();
   SqliteStatement(SqliteStatement&& other) noexcept;
@@ -27,6 +30,7 @@ class SqliteStatement {
   void Reset();
 
   // Columns count from 0.
+  Kind ColumnKind(int column) const;
   std::string ColumnText(int column) const;
   std::int64_t ColumnInt(int column) const;
   double ColumnDouble(int column) const;

@@ -4,7 +4,6 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Guard.h"
 
 namespace {
 
@@ -93,7 +92,14 @@ std::string CloudDatabase::NewPushKey() {
 
 void CloudDatabase::SignInAnonymously(std::function<void(bool ok)> done) {
   Enqueue([this, done = std::move(done)](SqliteDatabase& db) {
-    bool ok = !offline;
+    {
+      std::lock_guard lock(signInMutex);
+      if (signInHeld) {
+        heldSignIns.push_back([this, done](SqliteDatabase&) { SignInAnonymously(done); });
+        return;
+      }
+    }
+    bool ok = !offline && !signInFails;
     if (ok) {
       db.Prepare("INSERT OR IGNORE INTO auth (uid) VALUES (?1)").BindText(1, NewPushKey()).Run();
       signedIn = true;
@@ -131,9 +137,10 @@ void CloudDatabase::UpdateChildren(const std::string& path, const CloudFields& f
   });
 }
 
-void CloudDatabase::GetValueOnce(const std::string& path, std::function<void(DataSnapshot)> done) {
+void CloudDatabase::GetValueOnce(const std::string& path, std::function<void(DataSnapshot)> done,
+                                 CompletionQueue::Lifetime lifetime) {
   std::string node = NormalPath(path);
-  Enqueue([this, node, done = std::move(done)](SqliteDatabase& db) {
+  Enqueue([this, node, done = std::move(done), lifetime, ticket = reads.SceneTicket()](SqliteDatabase& db) {
     DataSnapshot snapshot;
     if (offline) {
       snapshot = DataSnapshot::Failed(node.substr(node.rfind('/') + 1));
@@ -147,20 +154,29 @@ void CloudDatabase::GetValueOnce(const std::string& path, std::function<void(Dat
         snapshot.AddRow(relative, select.ColumnText(1));
       }
     }
-    std::lock_guard lock(completionMutex);
-    completions.push_back([done, snapshot = std::move(snapshot)] {
-      if (done) done(snapshot);
-    });
+    reads.Post(
+        [done, snapshot = std::move(snapshot)] {
+          if (done) done(snapshot);
+        },
+        ticket, lifetime);
   });
 }
 
-void CloudDatabase::DeliverCompletions() {
-  std::vector<std::function<void()>> ready;
+void CloudDatabase::DeliverCompletions() { reads.Deliver("cloud read completion"); }
+
+void CloudDatabase::HoldSignIn(bool hold) {
+  std::vector<Task> released;
   {
-    std::lock_guard lock(completionMutex);
-    ready.swap(completions);
+    std::lock_guard lock(signInMutex);
+    signInHeld = hold;
+    if (!hold) released.swap(heldSignIns);
   }
-  for (auto& completion : ready) Guard("cloud read completion", completion);
+  for (auto& task : released) Enqueue(std::move(task));
+}
+
+std::size_t CloudDatabase::PendingRequests() {
+  std::lock_guard lock(queueMutex);
+  return tasks.size() + (busy ? 1 : 0);
 }
 
 bool CloudDatabase::Drain(std::chrono::milliseconds bound) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/CompletionQueue.h"
 #include "platform/services/cloud/CloudValue.h"
 #include "platform/services/cloud/DataSnapshot.h"
 #include "platform/services/cloud/DatabaseReference.h"
@@ -46,15 +47,28 @@ class CloudDatabase {
   // in the same millisecond steps on, so keys sort as text in creation order.
   std::string NewPushKey();
   void UpdateChildren(const std::string& path, const CloudFields& fields);
-  void GetValueOnce(const std::string& path, std::function<void(DataSnapshot)> done);
+  // By default the completion is dropped once the scene that asked has unloaded.
+  void GetValueOnce(const std::string& path, std::function<void(DataSnapshot)> done,
+                    CompletionQueue::Lifetime lifetime = CompletionQueue::Lifetime::Scene);
 
   // Runs the read completions that are ready; main thread only.
   void DeliverCompletions();
+  // The active scene unloaded: read completions it asked for are dropped.
+  void DropSceneCompletions() { reads.DropSceneBound(); }
   // Waits until every request made so far has run, at most the bound; true when done.
   bool Drain(std::chrono::milliseconds bound);
+  // Requests not yet run, the one running included.
+  std::size_t PendingRequests();
 
-  // While offline, sign-in fails and reads fail; writes are still kept.
+  // Offline as a client without a connection is: sign-in fails and reads complete at once as
+  // failed (no cached data is kept); writes are still kept.
   void SetOffline(bool value) { offline = value; }
+  // Sign-in fails while reads and writes work.
+  void SetSignInFails(bool value) { signInFails = value; }
+  // Held sign-in completions are parked until released; they then run on the worker.
+  void HoldSignIn(bool hold);
+  // Held read completions wait until released; the next frame then delivers them.
+  void HoldReads(bool hold) { reads.Hold(hold); }
 
  private:
   using Task = std::function<void(SqliteDatabase&)>;
@@ -70,8 +84,10 @@ class CloudDatabase {
   bool busy = false;
   bool stopping = false;
 
-  std::mutex completionMutex;
-  std::vector<std::function<void()>> completions;
+  CompletionQueue reads;
+  std::mutex signInMutex;
+  bool signInHeld = false;
+  std::vector<Task> heldSignIns;
 
   std::mutex keyMutex;
   std::int64_t lastKeyTime = -1;
@@ -80,5 +96,6 @@ class CloudDatabase {
 
   std::atomic<bool> signedIn = false;
   std::atomic<bool> offline = false;
+  std::atomic<bool> signInFails = false;
   std::thread worker;
 };

@@ -18,6 +18,7 @@ DatabaseReference DatabaseReference::Push() const { return Child(database->NewPu
 
 void DatabaseReference::UpdateChildren(const CloudFields& fields) const { database->UpdateChildren(path, fields); }
 
-void DatabaseReference::GetValueOnce(std::function<void(DataSnapshot)> done) const {
-  database->GetValueOnce(path, std::move(done));
+void DatabaseReference::GetValueOnce(std::function<void(DataSnapshot)> done,
+                                     CompletionQueue::Lifetime lifetime) const {
+  database->GetValueOnce(path, std::move(done), lifetime);
 }

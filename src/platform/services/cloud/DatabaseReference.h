@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/CompletionQueue.h"
 #include "platform/services/cloud/CloudValue.h"
 #include "platform/services/cloud/DataSnapshot.h"
 
@@ -22,8 +23,10 @@ class DatabaseReference {
   // Sets the named children (a name may be a relative path); handed to the database's
   // worker and not awaited.
   void UpdateChildren(const CloudFields& fields) const;
-  // Reads the node once; the completion runs on the main thread.
-  void GetValueOnce(std::function<void(DataSnapshot)> done) const;
+  // Reads the node once; the completion runs on the main thread, and by default not at all
+  // once the scene that asked has unloaded.
+  void GetValueOnce(std::function<void(DataSnapshot)> done,
+                    CompletionQueue::Lifetime lifetime = CompletionQueue::Lifetime::Scene) const;
 
  private:
   CloudDatabase* database;
