@@ -305,7 +305,8 @@ TEST_F(DeviceServices, ScriptedConsentErrorsEndTheirStep) {
     consent.Completions().Deliver("test");
     ASSERT_EQ(outcomes.size(), 3u);
     for (int step = 0; step < 3; ++step)
-      EXPECT_EQ(outcomes[step], step == static_cast<int>(failing) ? std::optional<std::string>("offline") : std::nullopt)
+      EXPECT_EQ(outcomes[step],
+                step == static_cast<int>(failing) ? std::optional<std::string>("offline") : std::nullopt)
           << "step " << step;
   }
   ConsentForm consent;
@@ -392,7 +393,8 @@ TEST(SettingsFile, UnsafeFilesAreSkippedWithOneLine) {
        }},
       {"a line over 4 KB",
        [](const std::filesystem::path& p) {
-         std::ofstream(p) << "privacyUrl=https://example.org\n" << "termsUrl=" << std::string(5000, 'x') << "\n";
+         std::ofstream(p) << "privacyUrl=https://example.org\n"
+                          << "termsUrl=" << std::string(5000, 'x') << "\n";
        }},
   };
   ScopedEnv privacy("OKEY_PRIVACY_URL", nullptr);

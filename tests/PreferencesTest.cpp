@@ -155,14 +155,14 @@ TEST(PreferencesStoreRange, StoredValuesThatDoNotFitReadAsAbsent) {
     double read;
   };
   const Case cases[] = {
-      {"int", "99999999999", false, 0},      {"int", "2147483647", true, 2147483647},
-      {"int", "2147483648", false, 0},       {"int", "-2147483648", true, -2147483648.0},
-      {"int", "'12abc'", false, 0},          {"int", "' 42'", true, 42},
-      {"int", "'2147483648'", false, 0},     {"int", "1.5", false, 0},
-      {"int", "NULL", false, 0},             {"float", "1e300", false, 0},
-      {"float", "-1e300", false, 0},         {"float", "3.4e38", true, 3.4e38},
-      {"float", "'1e300'", false, 0},        {"float", "'0.25'", true, 0.25},
-      {"float", "'0.25x'", false, 0},        {"float", "7", true, 7},
+      {"int", "99999999999", false, 0},  {"int", "2147483647", true, 2147483647},
+      {"int", "2147483648", false, 0},   {"int", "-2147483648", true, -2147483648.0},
+      {"int", "'12abc'", false, 0},      {"int", "' 42'", true, 42},
+      {"int", "'2147483648'", false, 0}, {"int", "1.5", false, 0},
+      {"int", "NULL", false, 0},         {"float", "1e300", false, 0},
+      {"float", "-1e300", false, 0},     {"float", "3.4e38", true, 3.4e38},
+      {"float", "'1e300'", false, 0},    {"float", "'0.25'", true, 0.25},
+      {"float", "'0.25x'", false, 0},    {"float", "7", true, 7},
       {"float", "9e999", false, 0},  // SQLite reads this as infinity
   };
   TempDir dir;

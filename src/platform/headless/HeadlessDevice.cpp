@@ -43,7 +43,5 @@ std::vector<RecordingAndroidBridge::Record> HeadlessDevice::AndroidCalls() const
 
 std::vector<std::string> HeadlessDevice::AnalyticsEvents() const { return services.GetAnalytics().Events(); }
 const std::vector<std::string>& HeadlessDevice::ReviewCalls() const { return services.GetReviewService().Calls(); }
-const std::vector<std::string>& HeadlessDevice::AdvertisingCalls() const {
-  return services.GetAdvertising().Calls();
-}
+const std::vector<std::string>& HeadlessDevice::AdvertisingCalls() const { return services.GetAdvertising().Calls(); }
 const std::vector<std::string>& HeadlessDevice::ConsentCalls() const { return services.GetConsentForm().Calls(); }

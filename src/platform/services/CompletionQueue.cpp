@@ -9,8 +9,6 @@ std::uint64_t CompletionQueue::SceneTicket() const {
 
 void CompletionQueue::Post(std::function<void()> completion, std::uint64_t ticket, Lifetime lifetime) {
   std::lock_guard lock(mutex);
-  // A request of an unloaded scene may still finish on a worker; it never reaches the queue.
-  if (lifetime == Lifetime::Scene && ticket != scene) return;
   entries.push_back({std::move(completion), ticket, lifetime});
 }
 
@@ -22,7 +20,8 @@ void CompletionQueue::Deliver(const char* place) {
     ready.swap(entries);
   }
   for (auto& entry : ready) {
-    // A completion may unload its own scene; the ones after it are then stale.
+    // A request of an unloaded scene may finish on a worker after the drop, and a completion
+    // may unload its own scene; either way the ticket is stale.
     if (entry.lifetime == Lifetime::Scene && entry.ticket != SceneTicket()) continue;
     Guard(place, entry.completion);
   }

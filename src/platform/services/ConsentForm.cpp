@@ -7,9 +7,11 @@ void ConsentForm::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Done do
                   ")");
   std::optional<std::string> error = errors[static_cast<int>(Step::Update)];
   if (!error) Advance();
-  completions.Post([done = std::move(done), error] {
-    if (done) done(error);
-  }, completions.SceneTicket());
+  completions.Post(
+      [done = std::move(done), error] {
+        if (done) done(error);
+      },
+      completions.SceneTicket());
 }
 
 void ConsentForm::LoadConsentForm(Loaded done) {
@@ -17,18 +19,22 @@ void ConsentForm::LoadConsentForm(Loaded done) {
   std::optional<std::string> error = errors[static_cast<int>(Step::Load)];
   if (!formAvailable && !error) error = kNotRequired;
   Ref<ConsentForm> form = error ? nullptr : this;
-  completions.Post([done = std::move(done), form, error] {
-    if (done) done(form, error);
-  }, completions.SceneTicket());
+  completions.Post(
+      [done = std::move(done), form, error] {
+        if (done) done(form, error);
+      },
+      completions.SceneTicket());
 }
 
 void ConsentForm::Show(Done done) {
   calls.push_back("Show");
   std::optional<std::string> error = errors[static_cast<int>(Step::Show)];
   if (!error) Advance();
-  completions.Post([done = std::move(done), error] {
-    if (done) done(error);
-  }, completions.SceneTicket());
+  completions.Post(
+      [done = std::move(done), error] {
+        if (done) done(error);
+      },
+      completions.SceneTicket());
 }
 
 void ConsentForm::SetStatusSequence(std::vector<ConsentStatus> statuses) {
@@ -36,7 +42,9 @@ void ConsentForm::SetStatusSequence(std::vector<ConsentStatus> statuses) {
   nextStatus = 0;
 }
 
-void ConsentForm::SetError(Step step, std::optional<std::string> error) { errors[static_cast<int>(step)] = std::move(error); }
+void ConsentForm::SetError(Step step, std::optional<std::string> error) {
+  errors[static_cast<int>(step)] = std::move(error);
+}
 
 void ConsentForm::Advance() {
   if (statusSequence.empty()) return;

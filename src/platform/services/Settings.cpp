@@ -101,7 +101,8 @@ bool Settings::IsWellFormedErrorToken(const std::string& token) {
 std::optional<std::string> Settings::ErrorTokenProblem() const {
   std::string token = ErrorToken();
   if (token.empty()) return "no error-record token is set (errorToken in settings.conf or OKEY_ERROR_TOKEN)";
-  if (!IsWellFormedErrorToken(token)) return "the error-record token is malformed (26 ASCII letters and digits expected)";
+  if (!IsWellFormedErrorToken(token))
+    return "the error-record token is malformed (26 ASCII letters and digits expected)";
   return std::nullopt;
 }
 

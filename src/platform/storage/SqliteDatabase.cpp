@@ -22,7 +22,8 @@ void CreatePrivate(const std::filesystem::path& file) {
     ::close(fd);
     return;
   }
-  if (errno != EEXIST) throw InvalidOperationException("cannot create store " + file.string() + ": " + std::strerror(errno));
+  if (errno != EEXIST)
+    throw InvalidOperationException("cannot create store " + file.string() + ": " + std::strerror(errno));
 }
 
 bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }

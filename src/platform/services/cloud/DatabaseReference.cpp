@@ -18,7 +18,6 @@ DatabaseReference DatabaseReference::Push() const { return Child(database->NewPu
 
 void DatabaseReference::UpdateChildren(const CloudFields& fields) const { database->UpdateChildren(path, fields); }
 
-void DatabaseReference::GetValueOnce(std::function<void(DataSnapshot)> done,
-                                     CompletionQueue::Lifetime lifetime) const {
+void DatabaseReference::GetValueOnce(std::function<void(DataSnapshot)> done, CompletionQueue::Lifetime lifetime) const {
   database->GetValueOnce(path, std::move(done), lifetime);
 }
