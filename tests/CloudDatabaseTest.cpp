@@ -50,6 +50,14 @@ class CloudDatabaseTest : public ::testing::Test {
       rows.push_back(select.ColumnText(0) + "=" + select.ColumnText(1) + ":" + select.ColumnText(2));
     return rows;
   }
+  // The outcome of one sign-in, which completes on the worker; nothing when it never came.
+  std::optional<bool> SignIn() {
+    std::promise<bool> signIn;
+    Cloud().SignInAnonymously([&](bool ok) { signIn.set_value(ok); });
+    auto future = signIn.get_future();
+    if (future.wait_for(5s) != std::future_status::ready) return std::nullopt;
+    return future.get();
+  }
   // Runs frames until the read completed.
   DataSnapshot Read(const std::string& path) {
     std::optional<DataSnapshot> result;
@@ -192,11 +200,7 @@ TEST_F(CloudDatabaseTest, PendingUpdatesAreDrainedAtQuit) {
 
 TEST_F(CloudDatabaseTest, OfflineSignInAndReadsFail) {
   Cloud().SetOffline(true);
-  std::promise<bool> signIn;
-  Cloud().SignInAnonymously([&](bool ok) { signIn.set_value(ok); });
-  auto future = signIn.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
-  EXPECT_FALSE(future.get());
+  EXPECT_EQ(SignIn(), false);
   EXPECT_FALSE(Cloud().HasSignedInUser());
   DataSnapshot read = Read("checkVersion");
   EXPECT_TRUE(read.ReadFailed());
@@ -216,11 +220,7 @@ TEST_F(CloudDatabaseTest, BadKeysThrowAtTheCall) {
 TEST_F(CloudDatabaseTest, SignInCanFailWhileReadsWork) {
   Cloud().Reference("checkVersion").UpdateChildren({{"version", std::int64_t{100}}});
   Cloud().SetSignInFails(true);
-  std::promise<bool> signIn;
-  Cloud().SignInAnonymously([&](bool ok) { signIn.set_value(ok); });
-  auto future = signIn.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
-  EXPECT_FALSE(future.get());
+  EXPECT_EQ(SignIn(), false);
   EXPECT_FALSE(Cloud().HasSignedInUser());
   EXPECT_EQ(Read("checkVersion").Child("version").Value(), "100");
 }

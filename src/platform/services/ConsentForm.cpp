@@ -5,13 +5,7 @@
 void ConsentForm::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Done done) {
   calls.push_back(std::string("RequestConsentInfoUpdate(underAge=") + (tagForUnderAgeOfConsent ? "true" : "false") +
                   ")");
-  std::optional<std::string> error = errors[static_cast<int>(Step::Update)];
-  if (!error) Advance();
-  completions.Post(
-      [done = std::move(done), error] {
-        if (done) done(error);
-      },
-      completions.SceneTicket());
+  Complete(Step::Update, std::move(done));
 }
 
 void ConsentForm::LoadConsentForm(Loaded done) {
@@ -28,7 +22,12 @@ void ConsentForm::LoadConsentForm(Loaded done) {
 
 void ConsentForm::Show(Done done) {
   calls.push_back("Show");
-  std::optional<std::string> error = errors[static_cast<int>(Step::Show)];
+  Complete(Step::Show, std::move(done));
+}
+
+// A step that succeeds moves the status on; its completion comes on a later frame.
+void ConsentForm::Complete(Step step, Done done) {
+  std::optional<std::string> error = errors[static_cast<int>(step)];
   if (!error) Advance();
   completions.Post(
       [done = std::move(done), error] {

@@ -41,6 +41,7 @@ class ConsentForm {
   static constexpr const char* kNotRequired = "not required";
 
  private:
+  void Complete(Step step, Done done);
   void Advance();
 
   ConsentStatus status = ConsentStatus::Unknown;

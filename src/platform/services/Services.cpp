@@ -108,7 +108,7 @@ void Services::OnSceneUnloaded() {
 bool Services::OnQuit() {
   if (!cloud || cloud->Drain(kQuitDrainBound)) return true;
   Debug::LogError("cloud store: " + std::to_string(cloud->PendingRequests()) + " requests still pending after " +
-                  std::to_string(kQuitDrainBound.count()) + " ms at quit; they are given up");
+                  std::to_string(kQuitDrainBound.count()) + " ms wait at quit");
   return false;
 }
 
