@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "RackFixture.h"
+#include "RandomScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
 #include "tiles/ReOrderButton.h"
@@ -141,6 +143,21 @@ TEST_F(ReSort, PairsResortLaysPairsSlotBySlot) {
     EXPECT_EQ(Row(false), c.bottomAfter);
     ExpectTagsMatchStones();
   }
+}
+
+TEST_F(ReSort, PairsLayoutDrawsOneDurationPerStoneFromATenthToHalfASecond) {
+  Lay(true, {"R5", "R5'"}, 6);
+  Random::InitState(1);
+  Random::Script({0.1f, 0.5f});
+  Random::Record();
+  button().ReorderTwin();
+  EXPECT_EQ(Random::Draws(), (std::vector<Random::Draw>{Random::Draw::OfFloat(0.1f, 0.5f, 0.1f),
+                                                        Random::Draw::OfFloat(0.1f, 0.5f, 0.5f)}));
+  Random::InitState(1);
+  app.RunFor(0.45f, 0.05f);
+  EXPECT_FALSE(At(Stone("R5'"), wp().wpTopList[1]));
+  app.RunFor(0.1f, 0.05f);
+  EXPECT_TRUE(At(Stone("R5'"), wp().wpTopList[1]));
 }
 
 TEST_F(ReSort, PairsResortTurnsNoStone) {
