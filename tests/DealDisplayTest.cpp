@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "StoreLists.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/world/Renderer.h"
 #include "play/StartTheGame.h"
@@ -181,6 +183,46 @@ TEST_F(DealDisplay, RackLaidOutEarlyIsLeftAloneByTheHalfSecondStep) {
   EXPECT_EQ(sm().goEmptyCnt, separatorsUsed);
   EXPECT_EQ(sm().player1istakaTop.Items(), top.Items());
   EXPECT_EQ(sm().player1istakaBottom.Items(), bottom.Items());
+}
+
+// A dealer outside 1 to 4 has no deal and no schedule: the set-up and the display both refuse it
+// before they change anything.
+TEST_F(DealDisplay, DealerOutsideOneToFourFailsLoudlyInSetUpAndDisplay) {
+  const Ref<GameObject> plates[4] = {ds().p1NameBg, ds().p2NameBg, ds().p3NameBg, ds().p4NameBg};
+  for (int dealer : {0, 5, -1}) {
+    SCOPED_TRACE("dealer " + std::to_string(dealer));
+    const std::string refusal = "no dealer seat " + std::to_string(dealer);
+
+    Debug::ClearLines();
+    StartTheGame::startTheGame->distributor = dealer;
+    WayPoints::wayPoints->ResetWayPoints();
+    StoneManagerReset::stoneManagerReset->ResetIt();
+    Random::InitState(1);
+    Random::Record();
+    start.StartIt();
+    ASSERT_EQ(app.Errors().size(), 1u);
+    EXPECT_NE(app.Errors()[0].find("ArgumentOutOfRangeException"), std::string::npos) << app.Errors()[0];
+    EXPECT_NE(app.Errors()[0].find(refusal), std::string::npos) << app.Errors()[0];
+    EXPECT_TRUE(Random::Draws().empty()) << "the set-up drew before it refused";
+    EXPECT_TRUE(sm().readyPer.Empty());
+    EXPECT_EQ(sm().red1.Count(), 13);
+    EXPECT_FALSE(sm().indicatorStone);
+
+    // The display alone, after a good deal by seat 4 has marked the human as the opener.
+    Debug::ClearLines();
+    DealBy(4);
+    app.RunFor(1.1f);
+    const float liftedZ = sm().stones[0]->transform.position.z;
+    StartTheGame::startTheGame->distributor = dealer;
+    ds().SetDistributeStones();
+    ASSERT_EQ(app.Errors().size(), 1u);
+    EXPECT_NE(app.Errors()[0].find(refusal), std::string::npos) << app.Errors()[0];
+    EXPECT_EQ(plates[0]->GetComponent<Renderer>()->material, ds().playerBgMt) << "materials were reset";
+    for (int seat = 2; seat <= 4; ++seat)
+      EXPECT_EQ(plates[seat - 1]->GetComponent<Renderer>()->material, ds().playerBgMt1) << "seat " << seat;
+    EXPECT_EQ(sm().stones[0]->transform.position.z, liftedZ);
+    Debug::ClearLines();
+  }
 }
 
 }  // namespace

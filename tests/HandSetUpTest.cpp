@@ -220,6 +220,33 @@ TEST_F(HandSetUp, IndicatorTurnsFaceUpAtItsSpot) {
   EXPECT_EQ(ind->transform.eulerAngles, (Vector3{0.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(HandSetUp, IndicatorMovesForFourTenthsThenTurnsForSixTenths) {
+  SetUpHand(3, 4, 1);
+  WayPoints::wayPoints->ResetWayPoints();
+  StoneManagerReset::stoneManagerReset->ResetIt();
+  start.StartIt();
+  app.engine().Coroutines().StopAll();
+  const Ref<GameObject> ind = sm().indicatorStone;
+  const Vector3 spot = sm().WpindicatorStone->transform.position;
+  // Frames of 0.05 s, read on each side of 0.4 s and of 1.0 s.
+  struct Check {
+    int frame;
+    bool atSpot;
+    float turnFrom, turnTo;  // bounds of the angle about y, both ends included
+  };
+  const Check checks[] = {
+      {7, false, 180.0f, 180.0f}, {9, true, 0.001f, 179.999f}, {19, true, 0.001f, 179.999f}, {21, true, 0.0f, 0.0f}};
+  int frame = 0;
+  for (const Check& c : checks) {
+    app.StepFrames(c.frame - frame, 0.05f);
+    frame = c.frame;
+    SCOPED_TRACE("after " + std::to_string(frame) + " frames");
+    EXPECT_EQ(ind->transform.position == spot, c.atSpot);
+    EXPECT_GE(ind->transform.eulerAngles.y, c.turnFrom);
+    EXPECT_LE(ind->transform.eulerAngles.y, c.turnTo);
+  }
+}
+
 // ---- the meld pool (runs and sets) ----
 
 // A seed whose first two draws give a run of `length` numbers from `firstNumber`.

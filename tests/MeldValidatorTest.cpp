@@ -139,6 +139,12 @@ const GroupCase kGroups[] = {
     {"R1 R11 OK", false, false, true},
     {"R1 R2 R13", false, false, true},
     {"Y1 U1 K1", true, true, false},
+    // 11 is the lowest number that makes the 1 a 14 (three okeys: the extra okey is among them);
+    // only the first 1 of the group becomes one.
+    {"R1 R10 OK OK OK", false, false, true},
+    {"R1 R11 OK OK", true, false, true},
+    {"R1 R13 OK", true, false, true},
+    {"R1 R12 R13 R1", false, false, true},
 };
 
 TEST_F(MeldValidators, GroupTable) {

@@ -77,6 +77,32 @@ TEST_F(OkeyDoubleTap, TapsMoreThanHalfASecondApartAreSingles) {
   EXPECT_EQ(Y(okey1), 180.0f);
 }
 
+// The window runs from the frame of the first tap and closes once it is past 0.5 s.
+TEST_F(OkeyDoubleTap, SecondTapAtHalfASecondStillCounts) {
+  constexpr float kTick = 0.0625f;  // exact in binary, so eight frames make 0.5 s
+  struct Case {
+    int frames;  // from the frame the first tap ends to the frame the second ends
+    bool doubleTap;
+  };
+  for (const Case& c : {Case{8, true}, Case{9, false}}) {
+    SCOPED_TRACE(std::to_string(c.frames) + " frames apart");
+    okStone->tapCount = 0;
+    app.RunFor(0.6f);
+    const Vector2 at = app.ScreenPointOfObject(okey1);
+    app.TouchBegan(at);
+    app.Step(kTick);
+    app.TouchEnded(at);
+    app.Step(kTick);
+    ASSERT_EQ(okStone->tapCount, 1);
+    app.StepFrames(c.frames - 2, kTick);
+    app.TouchBegan(at);
+    app.Step(kTick);
+    app.TouchEnded(at);
+    app.Step(kTick);
+    EXPECT_EQ(okStone->tapCount, c.doubleTap ? 0 : 1);
+  }
+}
+
 TEST_F(OkeyDoubleTap, ThirdQuickTapStartsANewWindow) {
   TapOn(okey1);
   TapOn(okey1);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "RackFixture.h"
+#include "RandomScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
 #include "tiles/Player1.h"
@@ -261,6 +263,44 @@ TEST_F(GroupPlacement, OverflowNeverLandsOnATakenSlot) {
   EXPECT_EQ(Row(false), ". . . . . . . . . . . . R7 R8 .");
   EXPECT_EQ(Row(true), ". . . . . . . . . . R9 . . . .");
   EXPECT_EQ(sm().topRowLeft, 5.0f);
+}
+
+// Each stone draws its band 1 to 5, then its duration within that band, both ends included.
+TEST_F(GroupPlacement, EveryStoneDrawsItsBandThenItsDuration) {
+  struct Case {
+    int band;
+    float duration;
+  };
+  const Case cases[] = {{1, 0.1f}, {1, 0.2f}, {2, 0.2f}, {3, 0.35f}, {4, 0.5f}, {5, 0.5f}, {5, 0.6f}};
+  std::vector<Random::Scripted> script;
+  std::vector<Random::Draw> expected;
+  StoneList lst;
+  for (int i = 0; i < 7; ++i) {
+    const Case& c = cases[i];
+    const float low = 0.1f * static_cast<float>(c.band);
+    script.insert(script.end(), {c.band, c.duration});
+    expected.push_back(Random::Draw::OfInt(1, 6, c.band));
+    expected.push_back(Random::Draw::OfFloat(low, low + 0.1f, c.duration));
+    lst.Add(Stone("Red", i + 1));
+  }
+  Random::InitState(1);
+  Random::Script(script);
+  Random::Record();
+  setPos.SetIt(lst);
+  EXPECT_EQ(Random::Draws(), expected);
+  EXPECT_EQ(setPos.rnd1, 5);
+  EXPECT_EQ(setPos.rnd, 0.6f);
+  Random::InitState(1);
+
+  // The stone given 0.35 s lands between 0.3 s and 0.4 s; the one given 0.6 s after 0.55 s.
+  app.RunFor(0.3f, 0.05f);
+  EXPECT_FALSE(At(Stone("Red", 4), wp().wpTopList[3]));
+  app.RunFor(0.1f, 0.05f);
+  EXPECT_TRUE(At(Stone("Red", 4), wp().wpTopList[3]));
+  app.RunFor(0.15f, 0.05f);
+  EXPECT_FALSE(At(Stone("Red", 7), wp().wpTopList[6]));
+  app.RunFor(0.1f, 0.05f);
+  EXPECT_TRUE(At(Stone("Red", 7), wp().wpTopList[6]));
 }
 
 TEST_F(GroupPlacement, StoneAlreadyOnItsRowStaysInTheGroup) {

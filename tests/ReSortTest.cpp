@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "RackFixture.h"
+#include "RandomScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/headless/HeadlessApp.h"
 #include "play/StartTheGame.h"
 #include "tiles/ReOrderButton.h"
@@ -109,6 +111,21 @@ TEST_F(ReSort, PairsResortLaysPairsSlotBySlot) {
        {"Y2", "Y4", "Y6", "Y8", "Y10", "Y12", "K1"},
        kEmptyRow,
        "R1 R3 R5 R7 R9 R11 R13 Y2 Y4 Y6 Y8 Y10 Y12 K1 ."},
+      {"okeys between the first and the second plain stone are taken too",
+       {"R5", "OK", "OK'", "R5'"},
+       {},
+       "OK OK . R5 R5 . . . . . . . . . .",
+       kEmptyRow},
+      {"an okey after the second plain stone stays behind as a single",
+       {"R5", "OK", "B3", "OK'"},
+       {},
+       "OK . . . . . . . . . . . . . .",
+       "R5 B3 OK . . . . . . . . . . . ."},
+      {"an okey and seven pairs: four free top slots send the fourth pair below",
+       {"OK", "R1", "R2", "R3", "R4", "R5", "R6", "R7"},
+       {"R1'", "R2'", "R3'", "R4'", "R5'", "R6'", "R7'"},
+       "OK . R1 R1 . R2 R2 . R3 R3 . . . . .",
+       "R4 R4 . R5 R5 . R6 R6 . R7 R7 . . . ."},
       {"seven pairs: the top takes pairs while five free slots are left",
        {"R1", "R2", "R3", "R4", "R5", "R6", "R7"},
        {"R1'", "R2'", "R3'", "R4'", "R5'", "R6'", "R7'"},
@@ -126,6 +143,21 @@ TEST_F(ReSort, PairsResortLaysPairsSlotBySlot) {
     EXPECT_EQ(Row(false), c.bottomAfter);
     ExpectTagsMatchStones();
   }
+}
+
+TEST_F(ReSort, PairsLayoutDrawsOneDurationPerStoneFromATenthToHalfASecond) {
+  Lay(true, {"R5", "R5'"}, 6);
+  Random::InitState(1);
+  Random::Script({0.1f, 0.5f});
+  Random::Record();
+  button().ReorderTwin();
+  EXPECT_EQ(Random::Draws(), (std::vector<Random::Draw>{Random::Draw::OfFloat(0.1f, 0.5f, 0.1f),
+                                                        Random::Draw::OfFloat(0.1f, 0.5f, 0.5f)}));
+  Random::InitState(1);
+  app.RunFor(0.45f, 0.05f);
+  EXPECT_FALSE(At(Stone("R5'"), wp().wpTopList[1]));
+  app.RunFor(0.1f, 0.05f);
+  EXPECT_TRUE(At(Stone("R5'"), wp().wpTopList[1]));
 }
 
 TEST_F(ReSort, PairsResortTurnsNoStone) {
@@ -157,6 +189,25 @@ TEST_F(ReSort, SecondPressWithinHalfASecondIsIgnored) {
   app.RunFor(0.7f);
   EXPECT_EQ(Row(true), pairsTop) << "a press after 0.5 s works";
   EXPECT_EQ(Row(false), "R1 R2 R3 . . . . . . . . . . . .");
+}
+
+TEST_F(ReSort, GuardReleasesAtHalfASecond) {
+  constexpr float kTick = 0.0625f;  // exact in binary, so eight frames make 0.5 s
+  struct Case {
+    int frames;
+    bool works;
+  };
+  for (const Case& c : {Case{7, false}, Case{8, true}}) {
+    SCOPED_TRACE(std::to_string(c.frames) + " frames after the first press");
+    ClearRack();
+    app.RunFor(0.6f);
+    Lay(true, {"R1", "R2", "R3", "K8", "K8'"});
+    button().ReOrderSerial();
+    app.StepFrames(c.frames, kTick);
+    button().ReorderTwin();
+    app.RunFor(0.7f);
+    EXPECT_EQ(Row(true), c.works ? "K8 K8 . . . . . . . . . . . . ." : "R1 R2 R3 . K8 K8 . . . . . . . . .");
+  }
 }
 
 TEST_F(ReSort, PressOnAnEmptyRackOnlyArmsTheGuard) {

@@ -1,5 +1,8 @@
 #include "tiles/DistributeStones.h"
 
+#include <string>
+
+#include "platform/core/Exceptions.h"
 #include "platform/world/Renderer.h"
 #include "play/StartTheGame.h"
 #include "services/CatchAll.h"
@@ -11,6 +14,9 @@ void DistributeStones::Awake() { RegisterSingleton(distributeStones); }
 void DistributeStones::SetDistributeStones() {
   CatchAll([this] {
     auto& sm = *StoneManager::stoneManager;
+    // Checked before anything changes, like the set-up does: there is no schedule to show.
+    const int dealer = StartTheGame::startTheGame->distributor;
+    if (dealer < 1 || dealer > 4) throw ArgumentOutOfRangeException("no dealer seat " + std::to_string(dealer));
 
     const Ref<GameObject> plates[4] = {p1NameBg, p2NameBg, p3NameBg, p4NameBg};
     const Ref<GameObject> spots[4] = {wpDiscardedP1, wpDiscardedP2, wpDiscardedP3, wpDiscardedP4};
@@ -30,7 +36,7 @@ void DistributeStones::SetDistributeStones() {
       }
     }
 
-    switch (StartTheGame::startTheGame->distributor) {
+    switch (dealer) {
       case 1:
         StartCoroutine(Distribute(2, &sm.player2istaka, 0.1f));
         StartCoroutine(Distribute(3, &sm.player3istaka, 0.1f));
@@ -59,12 +65,10 @@ void DistributeStones::SetDistributeStones() {
         StartCoroutine(Distribute(4, &sm.player4istaka, 0.1f));
         MarkOpener(1);
         break;
-      default:
-        break;
     }
 
     // The human opens: lift the next pool stone so it is the one a touch finds.
-    if (StartTheGame::startTheGame->distributor == 4 && !sm.stones.Empty()) {
+    if (dealer == 4 && !sm.stones.Empty()) {
       go = sm.stones[0];
       go->transform.position.z = -0.2f;
     }

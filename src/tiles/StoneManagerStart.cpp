@@ -1,6 +1,9 @@
 #include "tiles/StoneManagerStart.h"
 
+#include <string>
+
 #include "menus/PrefKeys.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/services/Preferences.h"
 #include "play/StartTheGame.h"
@@ -29,14 +32,17 @@ void ToPoolEnd(StoneManager& sm, StoneList& lst) {
   lst.Clear();
 }
 
-// The seat after the dealer opens; a dealer outside 1 to 3 deals as seat 4 does.
-int OpenerAfter(int dealer) { return dealer >= 1 && dealer <= 3 ? dealer + 1 : 1; }
+// The seat after the dealer opens.
+int OpenerAfter(int dealer) { return dealer % 4 + 1; }
 
 }  // namespace
 
 void StoneManagerStart::StartIt() {
   CatchAll([this] {
     StoneManager& sm = *StoneManager::stoneManager;
+    // Checked before anything moves: a hand with no dealer cannot be dealt at all.
+    const int dealer = StartTheGame::startTheGame->distributor;
+    if (dealer < 1 || dealer > 4) throw ArgumentOutOfRangeException("no dealer seat " + std::to_string(dealer));
     StoneList* melds[4] = {&sm.readyPer1, &sm.readyPer2, &sm.readyPer3, &sm.readyPer4};
 
     makeSerialPer.MakeIt();
@@ -111,7 +117,7 @@ void StoneManagerStart::StartIt() {
     addOkStone.AddIt();
     stoneMix.MixIt(sm.stones);
 
-    const int opener = OpenerAfter(StartTheGame::startTheGame->distributor);
+    const int opener = OpenerAfter(dealer);
     StoneList* racks[4] = {&sm.player1istaka, &sm.player2istaka, &sm.player3istaka, &sm.player4istaka};
     for (int seat : {2, 3, 4, 1}) {
       // The favoured seat's hand is its melds; its rack list holds at most the opening stone.
