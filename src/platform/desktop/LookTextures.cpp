@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/desktop/SdlSession.h"
 #include "platform/desktop/SurfacePainter.h"
+#include "platform/world/PictureKeys.h"
 
 namespace {
 constexpr std::size_t kPurgeAbove = 600;
@@ -47,7 +48,7 @@ bool ParseNumbered(const std::string& face, SDL_Color& color, std::string& numbe
 }  // namespace
 
 LookTextures::LookTextures(SDL_Renderer* renderer_, TextCache& text_, bool turkish)
-    : renderer(renderer_), text(text_), turkishLabels(turkish) {}
+    : renderer(renderer_), text(text_), turkishLabels(turkish), pictures(text_) {}
 
 bool LookTextures::IsStoneFace(const std::string& face) {
   SDL_Color color;
@@ -57,7 +58,7 @@ bool LookTextures::IsStoneFace(const std::string& face) {
 
 bool LookTextures::IsKnownFace(const std::string& face) {
   return IsStoneFace(face) || face == "table" || face == "rack" || face == "namePlate" || face == "discardSpot" ||
-         face == "cover" || StartsWith(face, "button:");
+         face == "cover" || StartsWith(face, "button:") || PictureKeys::IsPicture(face);
 }
 
 std::string LookTextures::ButtonLabel(const std::string& action) const {
@@ -143,6 +144,20 @@ SDL_Texture* LookTextures::White() {
     SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
   }
   return white.get();
+}
+
+SDL_Texture* LookTextures::Dot() {
+  if (!dot) {
+    SurfacePtr surface = SurfacePainter::NewSurface(kDotSize, kDotSize);
+    SurfacePainter p(surface.get());
+    float s = static_cast<float>(kDotSize);
+    p.FillCircle(s * 0.5f, s * 0.5f, s * 0.5f - 1.0f, {255, 255, 255, 255});
+    dot.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!dot) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
+    SDL_SetTextureBlendMode(dot.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(dot.get(), SDL_ScaleModeLinear);
+  }
+  return dot.get();
 }
 
 void LookTextures::EndFrame() {
@@ -243,6 +258,7 @@ void LookTextures::PaintButton(SurfacePtr& surface, const std::string& action) {
 
 SurfacePtr LookTextures::Paint(const std::string& face, Color color, int w, int h) {
   if (IsStoneFace(face)) return PaintStoneFace(face, w, h);
+  if (PictureKeys::IsPicture(face)) return pictures.Paint(face, w, h);
   SurfacePtr surface = SurfacePainter::NewSurface(w, h);
   SurfacePainter p(surface.get());
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
