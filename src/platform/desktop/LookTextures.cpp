@@ -31,6 +31,14 @@ constexpr SDL_Color kFakeOkGreen{22, 128, 62, 255};
 constexpr SDL_Color kExtraOkGold{230, 152, 8, 255};
 constexpr SDL_Color kExtraOkRed{178, 28, 30, 255};
 
+// A blended texture of a painted surface; throws when SDL cannot make one.
+TexturePtr Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  if (!texture) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // "Red 5" -> the suit and 5; false for any other face.
@@ -128,9 +136,7 @@ SDL_Texture* LookTextures::Panel() {
     float s = static_cast<float>(kPanelSize);
     p.FillRoundedGradient(0.0f, 0.0f, s, s, 18.0f, {255, 255, 255, 255}, {238, 238, 238, 255});
     p.FillRoundedRing(0.0f, 0.0f, s, s, 18.0f, 2.0f, {0, 0, 0, 60});
-    panel.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!panel) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
-    SDL_SetTextureBlendMode(panel.get(), SDL_BLENDMODE_BLEND);
+    panel = Upload(renderer, surface.get());
   }
   return panel.get();
 }
@@ -139,9 +145,7 @@ SDL_Texture* LookTextures::White() {
   if (!white) {
     SurfacePtr surface = SurfacePainter::NewSurface(1, 1);
     SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
-    white.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!white) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
-    SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
+    white = Upload(renderer, surface.get());
   }
   return white.get();
 }
@@ -152,9 +156,7 @@ SDL_Texture* LookTextures::Dot() {
     SurfacePainter p(surface.get());
     float s = static_cast<float>(kDotSize);
     p.FillCircle(s * 0.5f, s * 0.5f, s * 0.5f - 1.0f, {255, 255, 255, 255});
-    dot.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!dot) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
-    SDL_SetTextureBlendMode(dot.get(), SDL_BLENDMODE_BLEND);
+    dot = Upload(renderer, surface.get());
     SDL_SetTextureScaleMode(dot.get(), SDL_ScaleModeLinear);
   }
   return dot.get();
