@@ -16,9 +16,15 @@ Ref<Material> Scene::CreateMaterial(const std::string& name, Color color, const 
   return materials.back().get();
 }
 
-Ref<Sprite> Scene::CreateSprite(const std::string& name) {
-  sprites.push_back(std::make_unique<Sprite>(Sprite{name}));
+Ref<Sprite> Scene::CreateSprite(const std::string& name, const std::string& picture) {
+  sprites.push_back(std::make_unique<Sprite>(Sprite{name, picture.empty() ? name : picture}));
   return sprites.back().get();
+}
+
+Ref<AnimatorController> Scene::CreateAnimatorController(const std::string& name) {
+  controllers.push_back(std::make_unique<AnimatorController>());
+  controllers.back()->name = name;
+  return controllers.back().get();
 }
 
 Ref<AudioClip> Scene::CreateClip(const std::string& name) {

@@ -6,11 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/world/AnimatorController.h"
 #include "platform/world/Material.h"
 
 class Camera;
 
-// A scene owns its objects, materials, pictures and sounds; everything else borrows.
+// A scene owns its objects, materials, pictures, animations and sounds; everything else borrows.
 class Scene {
  public:
   explicit Scene(int buildIndex);
@@ -22,7 +23,9 @@ class Scene {
 
   Ref<GameObject> CreateObject(const std::string& name, const std::string& tag = "Untagged");
   Ref<Material> CreateMaterial(const std::string& name, Color color, const std::string& texture = "");
-  Ref<Sprite> CreateSprite(const std::string& name);
+  // The picture key defaults to the name, for sprites whose name is what they show.
+  Ref<Sprite> CreateSprite(const std::string& name, const std::string& picture = "");
+  Ref<AnimatorController> CreateAnimatorController(const std::string& name);
   Ref<AudioClip> CreateClip(const std::string& name);
 
   // First object of that name, or empty.
@@ -46,5 +49,6 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<std::unique_ptr<Material>> materials;
   std::vector<std::unique_ptr<Sprite>> sprites;
+  std::vector<std::unique_ptr<AnimatorController>> controllers;
   std::vector<std::unique_ptr<AudioClip>> clips;
 };

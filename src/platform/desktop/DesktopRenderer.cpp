@@ -15,14 +15,40 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
+#include "platform/world/ParticleSystem.h"
+#include "platform/world/PictureKeys.h"
 #include "platform/world/Renderer.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace {
 constexpr float kAxisTolerance = 0.01f;
 
+// A control that cannot be used is drawn darker and a little see-through.
+constexpr float kDisabledShade = 0.55f;
+constexpr float kDisabledAlpha = 0.7f;
+// Particles fade out over the last quarter of their lives.
+constexpr float kFadeShare = 0.25f;
+
 float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Disabled(const GameObject& o) {
+  auto button = o.GetComponent<Button>();
+  auto toggle = o.GetComponent<Toggle>();
+  return (button && !button->interactable) || (toggle && !toggle->interactable);
+}
+
+SDL_Color Greyed(SDL_Color c) {
+  auto shade = [](Uint8 v) { return static_cast<Uint8>(std::lround(static_cast<float>(v) * kDisabledShade)); };
+  return {shade(c.r), shade(c.g), shade(c.b),
+          static_cast<Uint8>(std::lround(static_cast<float>(c.a) * kDisabledAlpha))};
+}
+
+Uint8 FadedAlpha(const Particle& p) {
+  float left = p.lifetime > 0.0f ? (p.lifetime - p.age) / (p.lifetime * kFadeShare) : 0.0f;
+  return static_cast<Uint8>(std::lround(std::clamp(p.color.a * std::min(1.0f, left), 0.0f, 1.0f) * 255.0f));
+}
 
 Vector3 Scaled(Vector3 v, Vector3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
 
@@ -77,6 +103,7 @@ void DesktopRenderer::Draw(Engine& engine) {
   SDL_RenderClear(renderer);
   worldDrawn = 0;
   canvasDrawn = 0;
+  particlesDrawn = 0;
   Scene* active = engine.ActiveScene();
   if (active && active->mainCamera) DrawWorld(*active, *active->mainCamera, engine.screenHeight);
   if (active) DrawCanvas(*active, engine.screenWidth, engine.screenHeight);
@@ -90,7 +117,11 @@ void DesktopRenderer::DrawWorld(Scene& scene, const Camera& camera, int screenHe
   const Transform& eye = camera.gameObject->transform;
   for (const auto& owned : scene.Objects()) {
     const GameObject& o = *owned;
-    if (o.look.kind == Look::Kind::None || o.uiRect || !o.activeInHierarchy()) continue;
+    if (o.uiRect || !o.activeInHierarchy()) continue;
+    auto sprite = o.GetComponent<SpriteRenderer>();
+    auto particles = o.GetComponent<ParticleSystem>();
+    bool showsSprite = sprite && sprite->enabled && ShownSprite(o, sprite->sprite.Get());
+    if (o.look.kind == Look::Kind::None && !showsSprite && !(particles && particles->ParticleCount() > 0)) continue;
     Vector3 s = o.transform.localScale;
     if (s.x == 0.0f || s.y == 0.0f) continue;
     if (auto r = o.GetComponent<Renderer>(); r && !r->enabled) continue;
@@ -131,16 +162,39 @@ bool DesktopRenderer::Project(const Camera& camera, const Corners& corners, int 
   return true;
 }
 
+const Sprite* DesktopRenderer::ShownSprite(const GameObject& o, const Sprite* sprite) {
+  if (auto animator = o.GetComponent<Animator>(); animator && animator->enabled)
+    if (auto frame = animator->CurrentFrame()) return frame.Get();
+  return sprite;
+}
+
 void DesktopRenderer::DrawWorldObject(const GameObject& o, const Camera& camera, int screenHeight) {
-  const Look& look = o.look;
-  Color tint = look.color;
-  const std::string* picture = &look.face;
-  if (auto r = o.GetComponent<Renderer>(); r && r->material) {
-    tint = r->material->color;
-    if (!r->material->texture.empty()) picture = &r->material->texture;
+  bool drew = false;
+  if (o.look.kind != Look::Kind::None) {
+    Color tint = o.look.color;
+    const std::string* picture = &o.look.face;
+    if (auto r = o.GetComponent<Renderer>(); r && r->material) {
+      tint = r->material->color;
+      if (!r->material->texture.empty()) picture = &r->material->texture;
+    }
+    drew = DrawLook(o.transform, o.look, tint, *picture, camera, screenHeight);
   }
-  if (tint.a <= 0.0f) return;  // covers: there to catch rays, never seen
-  const Transform& t = o.transform;
+  if (auto sprite = o.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
+    if (const Sprite* shown = ShownSprite(o, sprite->sprite.Get())) {
+      Look flat{Look::Kind::Quad, shown->picture, sprite->color, sprite->size.x, sprite->size.y, 0.0f};
+      Transform at = o.transform;
+      if (auto animator = o.GetComponent<Animator>()) at.position.y += animator->Offset().y * at.localScale.y;
+      drew = DrawLook(at, flat, sprite->color, shown->picture, camera, screenHeight) || drew;
+    }
+  }
+  if (auto particles = o.GetComponent<ParticleSystem>())
+    drew = DrawWorldParticles(o, *particles, camera, screenHeight) || drew;
+  if (drew) ++worldDrawn;
+}
+
+bool DesktopRenderer::DrawLook(const Transform& t, const Look& look, Color tint, const std::string& picture,
+                               const Camera& camera, int screenHeight) {
+  if (tint.a <= 0.0f) return false;  // covers: there to catch rays, never seen
   Vector3 eye = camera.gameObject->transform.position;
   bool solid = look.kind == Look::Kind::Stone || look.kind == Look::Kind::Box;
   float depth = solid ? look.depth : 0.0f;
@@ -177,8 +231,15 @@ void DesktopRenderer::DrawWorldObject(const GameObject& o, const Camera& camera,
     if (f == 0) {
       // The colour is painted in; how see-through it is stays a modulation, so fades paint nothing.
       Color painted{tint.r, tint.g, tint.b, 1.0f};
-      texture = look.kind == Look::Kind::Stone ? looks.StoneFace(*picture, texW, texH)
-                                               : looks.Face(*picture, painted, texW, texH);
+      if (look.kind == Look::Kind::Stone) {
+        texture = looks.StoneFace(picture, texW, texH);
+      } else if (PictureKeys::IsPicture(picture)) {
+        // Pictures keep their own colours; the tint multiplies them, as on the canvas.
+        texture = looks.Face(picture, Color::White(), texW, texH);
+        color = SurfacePainter::FromColor(tint);
+      } else {
+        texture = looks.Face(picture, painted, texW, texH);
+      }
     } else if (f == 1 && look.kind == Look::Kind::Stone) {
       texture = looks.StoneBack(texW, texH);
     } else {
@@ -192,7 +253,48 @@ void DesktopRenderer::DrawWorldObject(const GameObject& o, const Camera& camera,
     DrawQuad(texture, points, color);
     drew = true;
   }
-  if (drew) ++worldDrawn;
+  return drew;
+}
+
+bool DesktopRenderer::DrawWorldParticles(const GameObject& o, const ParticleSystem& system, const Camera& camera,
+                                         int screenHeight) {
+  const Transform& t = o.transform;
+  Vector3 right = camera.LocalToWorldDirection({1.0f, 0.0f, 0.0f});
+  dots.clear();
+  for (const Particle& p : system.Particles()) {
+    Vector3 at = t.position + Scaled(p.position, t.localScale);
+    Vector3 s = camera.WorldToScreenPoint(at);
+    if (s.z <= camera.nearClip) continue;
+    SDL_FPoint centre{s.x, static_cast<float>(screenHeight) - s.y};
+    SDL_FPoint edge = ProjectToLogical(camera, at + right * (p.size * 0.5f * std::abs(t.localScale.x)), screenHeight);
+    SDL_Color color = SurfacePainter::FromColor(p.color);
+    color.a = FadedAlpha(p);
+    dots.push_back({centre, Distance(centre, edge), color});
+  }
+  DrawDots(dots);
+  return !dots.empty();
+}
+
+void DesktopRenderer::DrawDots(const std::vector<Dot>& batch) {
+  if (batch.empty()) return;
+  dotVertices.clear();
+  dotIndices.clear();
+  for (const Dot& d : batch) {
+    // At least one output pixel across, so a far or tiny particle still shows.
+    float r = std::max(d.radius, 0.5f / PixelScale());
+    int base = static_cast<int>(dotVertices.size());
+    dotVertices.push_back({{d.centre.x - r, d.centre.y - r}, d.color, {0.0f, 0.0f}});
+    dotVertices.push_back({{d.centre.x + r, d.centre.y - r}, d.color, {1.0f, 0.0f}});
+    dotVertices.push_back({{d.centre.x + r, d.centre.y + r}, d.color, {1.0f, 1.0f}});
+    dotVertices.push_back({{d.centre.x - r, d.centre.y + r}, d.color, {0.0f, 1.0f}});
+    for (int k : {0, 1, 2, 0, 2, 3}) dotIndices.push_back(base + k);
+  }
+  SDL_Texture* texture = looks.Dot();
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer, texture, dotVertices.data(), static_cast<int>(dotVertices.size()), dotIndices.data(),
+                     static_cast<int>(dotIndices.size()));
+  particlesDrawn += static_cast<int>(batch.size());
 }
 
 bool DesktopRenderer::Upright(const std::array<SDL_FPoint, 4>& p, SDL_FRect& rect) {
@@ -230,52 +332,110 @@ void DesktopRenderer::DrawQuad(SDL_Texture* texture, const std::array<SDL_FPoint
 }
 
 void DesktopRenderer::DrawCanvas(Scene& scene, int screenWidth, int screenHeight) {
+  toggleGraphics.clear();
   for (const auto& owned : scene.Objects())
-    if (owned->uiRect && owned->activeInHierarchy() && DrawCanvasElement(*owned, screenWidth, screenHeight))
-      ++canvasDrawn;
+    if (auto toggle = owned->GetComponent<Toggle>(); toggle && toggle->graphic)
+      toggleGraphics[toggle->graphic.Get()] = toggle.Get();
+  for (const auto& owned : scene.Objects()) {
+    if (!owned->uiRect || !owned->activeInHierarchy()) continue;
+    SDL_Rect clip;
+    bool clipped = false;
+    if (!ClipOf(*owned, screenWidth, screenHeight, clip, clipped)) continue;
+    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+    if (DrawCanvasElement(*owned, screenWidth, screenHeight)) ++canvasDrawn;
+    if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
+  }
 }
 
-bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight) {
+bool DesktopRenderer::LogicalRect(const GameObject& element, int screenWidth, int screenHeight, SDL_FRect& rect) {
   Vector2 centre, size;
   if (!Canvas::CanvasRect(element, centre, size) || size.x <= 0.0f || size.y <= 0.0f) return false;
   float sx = static_cast<float>(screenWidth) / Canvas::referenceWidth;
   float sy = static_cast<float>(screenHeight) / Canvas::referenceHeight;
   Vector2 screen = Canvas::CanvasToScreen(centre);
-  SDL_FRect rect{screen.x - size.x * sx * 0.5f, static_cast<float>(screenHeight) - screen.y - size.y * sy * 0.5f,
-                 size.x * sx, size.y * sy};
+  rect = {screen.x - size.x * sx * 0.5f, static_cast<float>(screenHeight) - screen.y - size.y * sy * 0.5f, size.x * sx,
+          size.y * sy};
+  return true;
+}
+
+bool DesktopRenderer::ClipOf(const GameObject& element, int screenWidth, int screenHeight, SDL_Rect& clip,
+                             bool& clipped) {
+  clipped = false;
+  for (const GameObject* p = element.transform.parent; p; p = p->transform.parent) {
+    if (!p->uiRect || !p->uiRect->clipChildren) continue;
+    SDL_FRect r;
+    if (!LogicalRect(*p, screenWidth, screenHeight, r)) return false;
+    // Whole logical pixels, as SDL takes them; outward, so an edge that lines up is kept.
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    SDL_Rect own{x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0, static_cast<int>(std::ceil(r.y + r.h)) - y0};
+    if (clipped) {
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&clip, &own, &both)) return false;
+      clip = both;
+    } else {
+      clip = own;
+      clipped = true;
+    }
+  }
+  return true;
+}
+
+void DesktopRenderer::DrawPicture(const std::string& key, const SDL_FRect& rect, SDL_Color color) {
+  SDL_Rect pixels = ToPixels(rect);
+  SDL_Texture* texture = looks.Face(key, Color::White(), pixels.w, pixels.h);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_FRect dst = FromPixels(pixels);
+  SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
+bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight) {
+  SDL_FRect rect;
+  if (!LogicalRect(element, screenWidth, screenHeight, rect)) return false;
+  float sy = static_cast<float>(screenHeight) / Canvas::referenceHeight;
   float scale = PixelScale();
   bool drew = false;
+  bool disabled = Disabled(element);
+  auto shade = [disabled](SDL_Color c) { return disabled ? Greyed(c) : c; };
+  SDL_FRect shown = rect;
+  if (auto animator = element.GetComponent<Animator>())
+    shown.y -= animator->Offset().y * std::abs(element.HierarchyScale().y) * sy;
 
   auto image = element.GetComponent<Image>();
-  if (image && image->enabled && image->color.a > 0.0f) {
-    SDL_Color color = SurfacePainter::FromColor(image->color);
-    const std::string& name = image->sprite ? image->sprite->name : std::string();
-    if (!name.empty() && LookTextures::IsKnownFace(name)) {
-      SDL_Rect pixels = ToPixels(rect);
-      SDL_Texture* texture = looks.Face(name, Color::White(), pixels.w, pixels.h);
-      SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(texture, color.a);
-      SDL_FRect dst = FromPixels(pixels);
-      SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-    } else {
+  bool graphicOff = false;
+  if (image)
+    if (auto owner = toggleGraphics.find(image.Get()); owner != toggleGraphics.end())
+      graphicOff = !owner->second->isOn();
+  if (image && image->enabled && image->color.a > 0.0f && !graphicOff) {
+    SDL_Color color = shade(SurfacePainter::FromColor(image->color));
+    const Sprite* sprite = ShownSprite(element, image->sprite.Get());
+    if (sprite && LookTextures::IsKnownFace(sprite->picture))
+      DrawPicture(sprite->picture, shown, color);
+    else
       DrawPanel(rect, color);
-    }
     drew = true;
+  }
+  if (auto sprite = element.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
+    const Sprite* picture = ShownSprite(element, sprite->sprite.Get());
+    if (picture && LookTextures::IsKnownFace(picture->picture)) {
+      DrawPicture(picture->picture, shown, shade(SurfacePainter::FromColor(sprite->color)));
+      drew = true;
+    }
   }
   if (auto button = element.GetComponent<Button>(); button && !image) {
-    DrawPanel(rect, button->interactable ? SDL_Color{236, 236, 236, 255} : SDL_Color{170, 170, 170, 255});
+    DrawPanel(rect, shade({236, 236, 236, 255}));
     drew = true;
   }
-  if (auto toggle = element.GetComponent<Toggle>(); toggle && !image) {
+  if (auto toggle = element.GetComponent<Toggle>(); toggle && !image && !toggle->graphic) {
+    // A toggle the scene gave no pictures: a box, ticked while on.
     float side = std::min(rect.w, rect.h);
     SDL_FRect box{rect.x, rect.y + (rect.h - side) * 0.5f, side, side};
-    DrawPanel(box, {235, 235, 235, 255});
-    if (toggle->isOn()) {
-      SDL_FRect mark{box.x + side * 0.25f, box.y + side * 0.25f, side * 0.5f, side * 0.5f};
-      DrawPanel(mark, {40, 150, 70, 255});
-    }
+    DrawPicture(PictureKeys::toggleOff, box, shade({255, 255, 255, 255}));
+    if (toggle->isOn()) DrawPicture(PictureKeys::toggleOn, box, shade({255, 255, 255, 255}));
     drew = true;
   }
+  if (auto particles = element.GetComponent<ParticleSystem>())
+    drew = DrawCanvasParticles(element, *particles, screenWidth, screenHeight) || drew;
   if (auto field = element.GetComponent<InputField>()) {
     if (!image) DrawPanel(rect, {250, 250, 250, 255});
     std::string shown = field->text;
@@ -292,6 +452,24 @@ bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWid
     drew = true;
   }
   return drew;
+}
+
+bool DesktopRenderer::DrawCanvasParticles(const GameObject& element, const ParticleSystem& system, int screenWidth,
+                                          int screenHeight) {
+  Vector2 centre, size;
+  if (!Canvas::CanvasRect(element, centre, size)) return false;
+  Vector3 s = element.HierarchyScale();
+  if (s.x == 0.0f || s.y == 0.0f) return false;
+  float sx = static_cast<float>(screenWidth) / Canvas::referenceWidth;
+  dots.clear();
+  for (const Particle& p : system.Particles()) {
+    Vector2 at = Canvas::CanvasToScreen({centre.x + p.position.x * s.x, centre.y + p.position.y * s.y});
+    SDL_Color color = SurfacePainter::FromColor(p.color);
+    color.a = FadedAlpha(p);
+    dots.push_back({{at.x, static_cast<float>(screenHeight) - at.y}, p.size * 0.5f * std::abs(s.x) * sx, color});
+  }
+  DrawDots(dots);
+  return !dots.empty();
 }
 
 void DesktopRenderer::DrawPanel(const SDL_FRect& r, SDL_Color color) {

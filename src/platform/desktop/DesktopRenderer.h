@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -10,9 +11,16 @@
 class Camera;
 class Engine;
 class GameObject;
+class Image;
 class LookTextures;
+class ParticleSystem;
 class Scene;
+class SpriteRenderer;
 class TextCache;
+class Toggle;
+struct Look;
+struct Sprite;
+struct Transform;
 
 // Draws a frame: the world through the scene's camera, far to near, then the UI canvas on top.
 // Logical pixels are the engine's screen pixels with y down (SDL's logical size is the engine's).
@@ -28,6 +36,10 @@ class DesktopRenderer {
   // What the last Draw drew, for tests.
   int WorldObjectsDrawn() const { return worldDrawn; }
   int CanvasElementsDrawn() const { return canvasDrawn; }
+  int ParticlesDrawn() const { return particlesDrawn; }
+
+  // What an object shows for a sprite: its animator's current frame when it plays one.
+  static const Sprite* ShownSprite(const GameObject& object, const Sprite* sprite);
 
   Color background{0.03f, 0.09f, 0.06f, 1.0f};
 
@@ -42,6 +54,10 @@ class DesktopRenderer {
   // Whether one stone hides another wholly: the same stone shape in the same place and pose.
   static bool Covers(const GameObject& top, const GameObject& under);
   void DrawWorldObject(const GameObject& object, const Camera& camera, int screenHeight);
+  bool DrawLook(const Transform& transform, const Look& look, Color tint, const std::string& picture,
+                const Camera& camera, int screenHeight);
+  bool DrawWorldParticles(const GameObject& object, const ParticleSystem& system, const Camera& camera,
+                          int screenHeight);
   // A face's corners projected; false when any lies behind the near plane.
   bool Project(const Camera& camera, const Corners& corners, int screenHeight, std::array<SDL_FPoint, 4>& out) const;
   // A quad whose sides run along the screen's axes, as a rectangle.
@@ -49,6 +65,19 @@ class DesktopRenderer {
   void DrawQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& points, SDL_Color color);
   void DrawCanvas(Scene& scene, int screenWidth, int screenHeight);
   bool DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight);
+  // An element's rectangle in logical pixels; false when it has none or no area.
+  static bool LogicalRect(const GameObject& element, int screenWidth, int screenHeight, SDL_FRect& rect);
+  // The cut of every clipping parent, in logical pixels; false when nothing of the element shows.
+  static bool ClipOf(const GameObject& element, int screenWidth, int screenHeight, SDL_Rect& clip, bool& clipped);
+  void DrawPicture(const std::string& key, const SDL_FRect& rect, SDL_Color color);
+  bool DrawCanvasParticles(const GameObject& element, const ParticleSystem& system, int screenWidth, int screenHeight);
+  struct Dot {
+    SDL_FPoint centre;
+    float radius;
+    SDL_Color color;
+  };
+  // All of a system's particles in one batch.
+  void DrawDots(const std::vector<Dot>& dots);
   void DrawPanel(const SDL_FRect& rect, SDL_Color color);
   void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect,
                 bool clipToRect);
@@ -62,6 +91,12 @@ class DesktopRenderer {
   TextCache& text;
   LookTextures& looks;
   std::vector<WorldItem> items;
+  std::vector<Dot> dots;
+  std::vector<SDL_Vertex> dotVertices;
+  std::vector<int> dotIndices;
+  // Images that are a toggle's graphic, with their toggle: shown only while it is on.
+  std::unordered_map<const Image*, const Toggle*> toggleGraphics;
   int worldDrawn = 0;
   int canvasDrawn = 0;
+  int particlesDrawn = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/desktop/SdlSession.h"
 #include "platform/desktop/SurfacePainter.h"
+#include "platform/world/PictureKeys.h"
 
 namespace {
 constexpr std::size_t kPurgeAbove = 600;
@@ -30,6 +31,14 @@ constexpr SDL_Color kFakeOkGreen{22, 128, 62, 255};
 constexpr SDL_Color kExtraOkGold{230, 152, 8, 255};
 constexpr SDL_Color kExtraOkRed{178, 28, 30, 255};
 
+// A blended texture of a painted surface; throws when SDL cannot make one.
+TexturePtr Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  if (!texture) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // "Red 5" -> the suit and 5; false for any other face.
@@ -47,7 +56,7 @@ bool ParseNumbered(const std::string& face, SDL_Color& color, std::string& numbe
 }  // namespace
 
 LookTextures::LookTextures(SDL_Renderer* renderer_, TextCache& text_, bool turkish)
-    : renderer(renderer_), text(text_), turkishLabels(turkish) {}
+    : renderer(renderer_), text(text_), turkishLabels(turkish), pictures(text_) {}
 
 bool LookTextures::IsStoneFace(const std::string& face) {
   SDL_Color color;
@@ -57,7 +66,7 @@ bool LookTextures::IsStoneFace(const std::string& face) {
 
 bool LookTextures::IsKnownFace(const std::string& face) {
   return IsStoneFace(face) || face == "table" || face == "rack" || face == "namePlate" || face == "discardSpot" ||
-         face == "cover" || StartsWith(face, "button:");
+         face == "cover" || StartsWith(face, "button:") || PictureKeys::IsPicture(face);
 }
 
 std::string LookTextures::ButtonLabel(const std::string& action) const {
@@ -127,9 +136,7 @@ SDL_Texture* LookTextures::Panel() {
     float s = static_cast<float>(kPanelSize);
     p.FillRoundedGradient(0.0f, 0.0f, s, s, 18.0f, {255, 255, 255, 255}, {238, 238, 238, 255});
     p.FillRoundedRing(0.0f, 0.0f, s, s, 18.0f, 2.0f, {0, 0, 0, 60});
-    panel.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!panel) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
-    SDL_SetTextureBlendMode(panel.get(), SDL_BLENDMODE_BLEND);
+    panel = Upload(renderer, surface.get());
   }
   return panel.get();
 }
@@ -138,11 +145,21 @@ SDL_Texture* LookTextures::White() {
   if (!white) {
     SurfacePtr surface = SurfacePainter::NewSurface(1, 1);
     SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
-    white.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!white) throw InvalidOperationException("SDL_CreateTextureFromSurface: " + SdlSession::LastError());
-    SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
+    white = Upload(renderer, surface.get());
   }
   return white.get();
+}
+
+SDL_Texture* LookTextures::Dot() {
+  if (!dot) {
+    SurfacePtr surface = SurfacePainter::NewSurface(kDotSize, kDotSize);
+    SurfacePainter p(surface.get());
+    float s = static_cast<float>(kDotSize);
+    p.FillCircle(s * 0.5f, s * 0.5f, s * 0.5f - 1.0f, {255, 255, 255, 255});
+    dot = Upload(renderer, surface.get());
+    SDL_SetTextureScaleMode(dot.get(), SDL_ScaleModeLinear);
+  }
+  return dot.get();
 }
 
 void LookTextures::EndFrame() {
@@ -243,6 +260,7 @@ void LookTextures::PaintButton(SurfacePtr& surface, const std::string& action) {
 
 SurfacePtr LookTextures::Paint(const std::string& face, Color color, int w, int h) {
   if (IsStoneFace(face)) return PaintStoneFace(face, w, h);
+  if (PictureKeys::IsPicture(face)) return pictures.Paint(face, w, h);
   SurfacePtr surface = SurfacePainter::NewSurface(w, h);
   SurfacePainter p(surface.get());
   float fw = static_cast<float>(w), fh = static_cast<float>(h);

@@ -9,11 +9,13 @@
 #include <SDL.h>
 
 #include "platform/core/Vector3.h"
+#include "platform/desktop/PicturePainter.h"
 #include "platform/desktop/SdlDeleter.h"
 #include "platform/desktop/TextCache.h"
 
 // Every picture the desktop draws, painted in code: stone faces and backs, the table, the rack,
-// name plates, discard spots, covers, the 3D buttons and panel backgrounds. Each is painted at
+// name plates, discard spots, covers, the 3D buttons, panel backgrounds and the pictures of
+// PictureKeys. Each is painted at
 // the pixel size it is shown at, so the software renderer copies it rather than stretching it
 // (and a stretch there samples the nearest texel). A few new sizes are painted a frame; beyond
 // that the nearest size already painted is stretched, so an animation never stalls a frame.
@@ -33,6 +35,9 @@ class LookTextures {
   static constexpr int kPanelBorder = 20;
   // One white texel, for plain-coloured geometry.
   SDL_Texture* White();
+  // A soft white dot, tinted per particle.
+  SDL_Texture* Dot();
+  static constexpr int kDotSize = 32;
 
   // Whether a picture name is one of ours (a sprite may name a stone face).
   static bool IsKnownFace(const std::string& face);
@@ -65,6 +70,8 @@ class LookTextures {
   std::unordered_map<std::string, Sizes> cache;
   TexturePtr panel;
   TexturePtr white;
+  TexturePtr dot;
+  PicturePainter pictures;
   std::uint64_t frame = 0;
   int paintsLeft = kPaintsPerFrame;
 };

@@ -16,6 +16,15 @@ float RoundedDistance(float px, float py, float cx, float cy, float hw, float hh
   float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
   return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
+
+float SegmentDistance(float px, float py, float x0, float y0, float x1, float y1) {
+  float dx = x1 - x0, dy = y1 - y0;
+  float length2 = dx * dx + dy * dy;
+  float t = length2 > 0.0f ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+  return std::hypot(px - (x0 + dx * t), py - (y0 + dy * t));
+}
+
+constexpr float kDegrees = 3.14159265f / 180.0f;
 }  // namespace
 
 SurfacePtr SurfacePainter::NewSurface(int w, int h) {
@@ -91,6 +100,57 @@ void SurfacePainter::FillRoundedRing(float x, float y, float w, float h, float r
 
 void SurfacePainter::FillCircle(float cx, float cy, float radius, SDL_Color color) {
   FillRoundedRect(cx - radius, cy - radius, radius * 2.0f, radius * 2.0f, radius, color);
+}
+
+template <class Distance>
+void SurfacePainter::FillByDistance(float x0, float y0, float x1, float y1, SDL_Color color, Distance distance) {
+  int px0 = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+      px1 = std::min(width, static_cast<int>(std::ceil(x1)) + 1);
+  int py0 = std::max(0, static_cast<int>(std::floor(y0)) - 1),
+      py1 = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
+  for (int py = py0; py < py1; ++py)
+    for (int px = px0; px < px1; ++px)
+      Blend(px, py, color, 0.5f - distance(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f));
+}
+
+void SurfacePainter::FillSegment(float x0, float y0, float x1, float y1, float thickness, SDL_Color color) {
+  float r = thickness * 0.5f;
+  FillByDistance(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r, color,
+                 [&](float px, float py) { return SegmentDistance(px, py, x0, y0, x1, y1) - r; });
+}
+
+void SurfacePainter::FillArc(float cx, float cy, float radius, float thickness, float fromDegrees, float toDegrees,
+                             SDL_Color color) {
+  float half = thickness * 0.5f;
+  float from = fromDegrees * kDegrees, to = toDegrees * kDegrees;
+  float ax = cx + radius * std::cos(from), ay = cy - radius * std::sin(from);
+  float bx = cx + radius * std::cos(to), by = cy - radius * std::sin(to);
+  float reach = radius + half;
+  FillByDistance(cx - reach, cy - reach, cx + reach, cy + reach, color, [&](float px, float py) {
+    float angle = std::atan2(cy - py, px - cx);
+    while (angle < from) angle += 2.0f * 3.14159265f;
+    if (angle <= to) return std::abs(std::hypot(px - cx, py - cy) - radius) - half;
+    return std::min(std::hypot(px - ax, py - ay), std::hypot(px - bx, py - by)) - half;
+  });
+}
+
+void SurfacePainter::FillPolygon(const std::vector<SDL_FPoint>& corners, SDL_Color color) {
+  if (corners.size() < 3) return;
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const SDL_FPoint& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  FillByDistance(x0, y0, x1, y1, color, [&](float px, float py) {
+    float nearest = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+      const SDL_FPoint &a = corners[i], &b = corners[j];
+      nearest = std::min(nearest, SegmentDistance(px, py, a.x, a.y, b.x, b.y));
+      if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+  });
 }
 
 void SurfacePainter::ShadeRadial(float centreGain, float edgeGain) {

@@ -4,12 +4,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class Image;
 class ToggleGroup;
 
 class Toggle : public Component {
  public:
   bool interactable = true;
   Ref<ToggleGroup> group;
+  // The picture shown while on (a tick, usually a child image); hidden while off.
+  Ref<Image> graphic;
   std::function<void(bool)> onValueChanged;
 
   bool isOn() const { return on; }

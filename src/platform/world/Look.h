@@ -28,4 +28,6 @@ struct BoxCollider {
 struct UIRect {
   Vector2 center;
   Vector2 size{100.0f, 100.0f};
+  // Children (and their children) are cut to this rectangle: a page sliding inside a panel.
+  bool clipChildren = false;
 };

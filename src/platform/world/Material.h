@@ -2,17 +2,13 @@
 #include <string>
 
 #include "platform/core/Vector3.h"
+#include "platform/world/Sprite.h"
 
 // A scene-owned material; renderers share it, so a colour change shows on all of them.
 struct Material {
   std::string name;
   Color color = Color::White();
   std::string texture;  // a picture name the backend knows; empty for plain colour
-};
-
-// A scene-owned picture, named for the backend to draw.
-struct Sprite {
-  std::string name;
 };
 
 // A scene-owned sound, named for the backend to play.
