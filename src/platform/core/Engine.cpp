@@ -139,13 +139,14 @@ void Engine::FrameCallbacks() {
 
 void Engine::LoadRequestedScenes() {
   if (asyncLoad && !asyncLoad->isDone) {
-    asyncLoad->progress = 1.0f - static_cast<float>(asyncFramesLeft) / static_cast<float>(kAsyncLoadFrames);
     if (--asyncFramesLeft <= 0) {
       auto load = asyncLoad;
       asyncLoad.reset();
       LoadSceneNow(load->buildIndex);
       load->progress = 1.0f;
       load->isDone = true;
+    } else {
+      asyncLoad->progress = 1.0f - static_cast<float>(asyncFramesLeft) / static_cast<float>(kAsyncLoadFrames);
     }
   }
   if (requestedScene >= 0) {
@@ -202,8 +203,7 @@ void ForEachField(Scene* scene, F&& f) {
 InputField* Engine::FocusedField() const {
   InputField* found = nullptr;
   auto look = [&found](InputField* field) {
-    if (!found && field->focused && field->gameObject->uiRect && field->gameObject->activeInHierarchy())
-      found = field;
+    if (!found && field->focused && field->gameObject->uiRect && field->gameObject->activeInHierarchy()) found = field;
   };
   ForEachField(active.get(), look);
   ForEachField(persistent.get(), look);

@@ -101,9 +101,11 @@ void HeadlessApp::RunFor(float seconds, float delta) {
 }
 
 bool HeadlessApp::RunUntil(const std::function<bool()>& condition, float maxSeconds, float delta) {
+  // Float sums of frame deltas fall a hair short of the time they add up to.
+  const float slack = delta * 1e-3f;
   float elapsed = 0.0f;
   while (!condition()) {
-    if (ended || elapsed + 1e-6f >= maxSeconds) return false;
+    if (ended || elapsed + slack >= maxSeconds) return false;
     Step(delta);
     elapsed += delta;
   }
