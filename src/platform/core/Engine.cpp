@@ -219,7 +219,7 @@ void Engine::FocusField(InputField* field) {
   ForEachField(active.get(), collect);
   ForEachField(persistent.get(), collect);
   for (InputField* other : others) {
-    // A hidden field lost its edit when it went; only a showing one is told.
+    // A showing field ends its edit; one that is not showing loses the focus silently.
     if (other->gameObject->activeInHierarchy())
       Guard("end edit", [other] { other->EndEdit(); });
     else
