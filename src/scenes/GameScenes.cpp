@@ -1,7 +1,7 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/TableLayout.h"
 #include "services/FirebaseSaveError.h"
 
@@ -12,11 +12,10 @@ constexpr const char* kReporterName = "FirebaseSaveError";
 // The reporter serves every scene, so it is made once, before anything that can fail,
 // and outlives the scene that made it.
 void EnsureErrorReporter(Scene& scene) {
-  auto& engine = Engine::Current();
-  if (engine.PersistentScene().FindByName(kReporterName)) return;
+  if (SceneManager::FindPersistent(kReporterName)) return;
   auto reporter = scene.CreateObject(kReporterName);
   reporter->AddComponent<FirebaseSaveError>();
-  engine.DontDestroyOnLoad(reporter.Get());
+  SceneManager::DontDestroyOnLoad(reporter);
 }
 
 void BuildTable(Scene& scene) {

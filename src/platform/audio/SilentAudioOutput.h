@@ -4,6 +4,8 @@
 // Until a backend installs its output: sounds go nowhere.
 class SilentAudioOutput : public AudioOutput {
  public:
-  void Play(const std::string&, float) override {}
+  VoiceId Play(const SoundRequest&) override { return 0; }
+  void Stop(VoiceId) override {}
+  bool IsPlaying(VoiceId) const override { return false; }
   void StopAll() override {}
 };

@@ -2,6 +2,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Services.h"
+#include "platform/services/UrlOpener.h"
 
 void Application::Quit() {
   auto& engine = Engine::Current();
@@ -16,3 +18,4 @@ RuntimePlatform Application::platform() {
   return Engine::Current().runningOnAndroid ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;
 }
 std::string Application::version() { return OKEY_VERSION; }
+void Application::OpenURL(const std::string& url) { Services::Current().GetUrlOpener().OpenURL(url); }

@@ -12,4 +12,6 @@ class Application {
   static RuntimePlatform platform();
   // The project version, "1.0.0".
   static std::string version();
+  // Opens a web or store address with the device's URL opener (the headless one records it).
+  static void OpenURL(const std::string& url);
 };

@@ -83,6 +83,7 @@ void Engine::ForEachComponent(F&& f) {
 void Engine::OnComponentCreated(Component* component) { pendingAwake.push_back(component); }
 
 void Engine::RunPendingAwakes() {
+  CallbackScope callbacks(*this);
   while (!pendingAwake.empty()) {
     std::vector<Component*> batch;
     batch.swap(pendingAwake);
@@ -101,7 +102,16 @@ void Engine::Frame(float realDelta) {
   unscaledDeltaTime = std::clamp(realDelta, 0.0f, options.maxDelta);
   deltaTime = unscaledDeltaTime * timeScale;
   time += deltaTime;
+  unscaledTime += unscaledDeltaTime;
   ++frameCount;
+  FrameCallbacks();
+  // Loads last, when no callback of the scene that goes is running.
+  LoadRequestedScenes();
+  (void)outer;
+}
+
+void Engine::FrameCallbacks() {
+  CallbackScope callbacks(*this);
   // 2. input and UI clicks; main-thread completions of the services
   touches.BeginFrame();
   DispatchUIClicks();
@@ -125,21 +135,24 @@ void Engine::Frame(float realDelta) {
   // 9. render, end of frame, scene loads
   if (renderHook) Guard("render", renderHook);
   coroutines.ResumeEndOfFrame();
+}
+
+void Engine::LoadRequestedScenes() {
   if (asyncLoad && !asyncLoad->isDone) {
-    asyncLoad->progress = 1.0f - static_cast<float>(asyncFramesLeft) / static_cast<float>(kAsyncLoadFrames);
     if (--asyncFramesLeft <= 0) {
       auto load = asyncLoad;
       asyncLoad.reset();
       LoadSceneNow(load->buildIndex);
       load->progress = 1.0f;
       load->isDone = true;
+    } else {
+      asyncLoad->progress = 1.0f - static_cast<float>(asyncFramesLeft) / static_cast<float>(kAsyncLoadFrames);
     }
   }
   if (requestedScene >= 0) {
     int index = std::exchange(requestedScene, -1);
     LoadSceneNow(index);
   }
-  (void)outer;
 }
 
 void Engine::DispatchUIClicks() {
@@ -148,6 +161,11 @@ void Engine::DispatchUIClicks() {
   if (t.phase == TouchPhase::Began) {
     GameObject* top = Canvas::TopmostAt(active.get(), *persistent, t.position);
     pressedControl = nullptr;
+    // A press anywhere but on the field being edited ends its edit first.
+    if (InputField* focused = FocusedField(); focused && top != focused->gameObject.Get()) {
+      Guard("end edit", [focused] { focused->EndEdit(); });
+      top = Canvas::TopmostAt(active.get(), *persistent, t.position);
+    }
     if (!top) return;
     if (auto b = top->GetComponent<Button>())
       pressedControl = b.Get();
@@ -166,31 +184,109 @@ void Engine::DispatchUIClicks() {
       else if (auto* tg = dynamic_cast<Toggle*>(pressed))
         tg->Click();
       else if (auto* f = dynamic_cast<InputField*>(pressed); f && f->interactable)
-        f->focused = true;
+        FocusField(f);
     });
   } else if (t.phase == TouchPhase::Canceled) {
     pressedControl = nullptr;
   }
 }
 
+namespace {
+template <class F>
+void ForEachField(Scene* scene, F&& f) {
+  if (!scene) return;
+  for (int i = 0; i < scene->ObjectCount(); ++i)
+    if (auto field = scene->ObjectAt(i)->GetComponent<InputField>()) f(field.Get());
+}
+}  // namespace
+
+InputField* Engine::FocusedField() const {
+  InputField* found = nullptr;
+  auto look = [&found](InputField* field) {
+    if (!found && field->focused && field->gameObject->uiRect && field->gameObject->activeInHierarchy()) found = field;
+  };
+  ForEachField(active.get(), look);
+  ForEachField(persistent.get(), look);
+  return found;
+}
+
+void Engine::FocusField(InputField* field) {
+  if (!field || field->focused) return;
+  std::vector<InputField*> others;
+  auto collect = [&others](InputField* f) {
+    if (f->focused) others.push_back(f);
+  };
+  ForEachField(active.get(), collect);
+  ForEachField(persistent.get(), collect);
+  for (InputField* other : others) {
+    // A showing field ends its edit; one that is not showing loses the focus silently.
+    if (other->gameObject->activeInHierarchy())
+      Guard("end edit", [other] { other->EndEdit(); });
+    else
+      other->focused = false;
+  }
+  field->focused = true;
+}
+
+bool Engine::EndFocusedEdit() {
+  InputField* field = FocusedField();
+  if (!field) return false;
+  Guard("end edit", [field] { field->EndEdit(); });
+  return true;
+}
+
+bool Engine::TypeText(const std::string& utf8) {
+  InputField* field = FocusedField();
+  if (!field) return false;
+  Guard("typing", [field, &utf8] { field->Type(utf8); });
+  return true;
+}
+
+bool Engine::PressKey(EditKey key) {
+  InputField* field = FocusedField();
+  if (!field) return false;
+  switch (key) {
+    case EditKey::Backspace:
+      Guard("typing", [field] { field->Backspace(); });
+      break;
+    case EditKey::Return:
+      Guard("end edit", [field] { field->EndEdit(); });
+      break;
+  }
+  return true;
+}
+
 void Engine::UnloadActive() {
   if (!active) return;
   pressedControl = nullptr;
-  tweens->KillAll();
+  {
+    CallbackScope callbacks(*this);
+    for (auto& o : active->Objects())
+      for (auto& c : o->Components())
+        if (c->awakeDone) Guard("OnDestroy", [&] { c->OnDestroy(); });
+  }
+  // After every OnDestroy, so that nothing one of them started outlives the scene: the scene's
+  // sequences stop, its tweens and every tween without a persistent target are killed, and no
+  // completion of theirs runs.
   for (auto& o : active->Objects())
     for (auto& c : o->Components()) {
       coroutines.StopOwnedBy(c.get());
-      if (c->awakeDone) Guard("OnDestroy", [&] { c->OnDestroy(); });
       c->ClearSingletons();
     }
+  tweens->KillOnSceneUnload(*persistent);
   std::erase_if(pendingAwake, [&](Component* c) { return c->gameObject->OwnerScene() == active.get(); });
   active.reset();
   if (services) services->OnSceneUnloaded();
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
+  if (callbackDepth > 0)
+    throw InvalidOperationException("scene " + std::to_string(buildIndex) +
+                                    " cannot be loaded while callbacks run; SceneManager::LoadScene loads it at "
+                                    "the end of the frame");
   UnloadActive();
   active = std::make_unique<Scene>(buildIndex);
+  CallbackScope callbacks(*this);
   if (builder) Guard("scene build", [&] { builder(buildIndex, *active); });
 }
 
@@ -204,19 +300,25 @@ std::shared_ptr<AsyncSceneLoad> Engine::RequestSceneLoadAsync(int buildIndex) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-  if (!active || object->OwnerScene() != active.get()) return;
-  if (auto owned = active->Release(object)) persistent->Adopt(std::move(owned));
+  if (!object || !active || object->OwnerScene() != active.get()) return;
+  // Only a whole tree can be kept: a parent that stays behind would go with its scene.
+  if (object->transform.parent) object->SetParent(nullptr);
+  for (GameObject* o : object->Subtree())
+    if (o->OwnerScene() == active.get())
+      if (auto owned = active->Release(o)) persistent->Adopt(std::move(owned));
 }
 
 void Engine::RequestQuit() { quitRequested = true; }
 
 void Engine::Pause(bool paused) {
+  CallbackScope callbacks(*this);
   ForEachComponent([paused](Component* c) { Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
 }
 
 void Engine::Shutdown() {
   if (shutDown) return;
   shutDown = true;
+  CallbackScope callbacks(*this);
   ForEachComponent([](Component* c) { Guard("OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
   if (services) Guard("services quit", [this] { services->OnQuit(); });
 }

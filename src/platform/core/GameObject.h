@@ -48,7 +48,26 @@ class GameObject {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The first component of type T on this object or below it: the object itself first, then
+  // each child's subtree in child order (depth first). Inactive objects are searched too, since
+  // labels are written on pages that are not showing; with includeInactive false an object that
+  // is not active (itself, or the start object in its hierarchy) is skipped with its subtree.
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = true) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return FindInSubtree<T>(includeInactive);
+  }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  // UI hierarchy. The children are in the order they were given this parent; the list follows
+  // every assignment of a child's transform.parent. A parent that would make a loop throws.
+  void SetParent(Ref<GameObject> parent);
+  const std::vector<GameObject*>& Children() const { return children; }
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  // Throws ArgumentOutOfRangeException outside 0 .. ChildCount() - 1.
+  Ref<GameObject> GetChild(int index) const;
+  // This object and all below it, depth first, this object first.
+  std::vector<GameObject*> Subtree();
 
   Scene* OwnerScene() const { return scene; }
   int CreationIndex() const { return creationIndex; }
@@ -59,7 +78,19 @@ class GameObject {
   void MoveToScene(Scene* target) { scene = target; }
 
  private:
+  friend class ParentLink;
+  template <class T>
+  Ref<T> FindInSubtree(bool includeInactive) const {
+    if (auto own = GetComponent<T>()) return own;
+    for (const GameObject* child : children) {
+      if (!includeInactive && !child->activeSelf()) continue;
+      if (auto found = child->FindInSubtree<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  void Reparent(GameObject* parent);
   void OnComponentAdded(Component* component);
+  std::vector<GameObject*> children;
   Scene* scene;
   int creationIndex;
   bool active = true;

@@ -51,6 +51,8 @@ class List {
   void StableSort(Less less) {
     std::stable_sort(items.begin(), items.end(), less);
   }
+  // The whole list in the opposite order.
+  void Reverse() { std::reverse(items.begin(), items.end()); }
 
   auto begin() { return items.begin(); }
   auto end() { return items.end(); }

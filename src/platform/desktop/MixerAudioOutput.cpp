@@ -6,7 +6,6 @@
 #include "platform/core/Debug.h"
 
 namespace {
-constexpr int kChannels = 16;
 constexpr int kChunkSize = 1024;
 }  // namespace
 
@@ -39,17 +38,42 @@ MixerAudioOutput::~MixerAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudioOutput::Play(const std::string& clip, float volume) {
-  if (!open) return;
-  Mix_Chunk* chunk = chunks[static_cast<std::size_t>(SoundSynth::ForClip(clip))].get();
-  if (!chunk) return;
+VoiceId MixerAudioOutput::Play(const SoundRequest& sound) {
+  if (!open) return 0;
+  Mix_Chunk* chunk = chunks[static_cast<std::size_t>(SoundSynth::ForClip(sound.clip))].get();
+  if (!chunk) return 0;
   int channel = Mix_GroupAvailable(-1);
   if (channel < 0) channel = Mix_GroupOldest(-1);
+  if (channel < 0) return 0;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  int playing = Mix_PlayChannel(channel, chunk, 0);
+  if (playing < 0 || playing >= kChannels) return 0;
+  ++played;
+  VoiceId voice = nextVoice++;
+  channelVoices[static_cast<std::size_t>(playing)] = voice;
+  return voice;
+}
+
+int MixerAudioOutput::ChannelOf(VoiceId voice) const {
+  if (!open || voice == 0) return -1;
+  for (int channel = 0; channel < kChannels; ++channel)
+    if (channelVoices[static_cast<std::size_t>(channel)] == voice) return channel;
+  return -1;
+}
+
+void MixerAudioOutput::Stop(VoiceId voice) {
+  int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) >= 0) ++played;
+  Mix_HaltChannel(channel);
+  channelVoices[static_cast<std::size_t>(channel)] = 0;
+}
+
+bool MixerAudioOutput::IsPlaying(VoiceId voice) const {
+  int channel = ChannelOf(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioOutput::StopAll() {
   if (open) Mix_HaltChannel(-1);
+  channelVoices.fill(0);
 }

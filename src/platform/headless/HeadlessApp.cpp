@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cmath>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/services/DeviceFacts.h"
 #include "platform/services/Services.h"
 #include "platform/testing/RecordingUrlOpener.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 #include "platform/world/Camera.h"
 
 namespace {
@@ -20,6 +24,14 @@ std::filesystem::path FreshTempDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+int CountNamed(const Scene* scene, const std::string& name) {
+  int n = 0;
+  if (scene)
+    for (const auto& o : scene->Objects())
+      if (o->name == name) ++n;
+  return n;
 }
 }  // namespace
 
@@ -40,9 +52,13 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
   eng->editorMode = options.editorMode;
   auto recorder = std::make_unique<RecordingAudioOutput>();
   audio = recorder.get();
+  Engine* engine = eng.get();
+  audio->SetClock([engine] { return engine->unscaledTime; });
   eng->SetAudio(std::move(recorder));
   eng->SetServices(std::make_unique<Services>(dataDir));
   eng->GetServices().SetUrlOpener(std::make_unique<RecordingUrlOpener>());
+  SetDeviceTime(options.deviceTime);
+  InstallDeviceClock();
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -58,7 +74,19 @@ void HeadlessApp::LoadScene(int buildIndex) {
   eng->RunPendingAwakes();
 }
 
-void HeadlessApp::Step(float delta) { eng->Frame(delta); }
+// frames
+
+void HeadlessApp::Step(float delta) {
+  if (ended) return;
+  // The desktop's loop: it runs frames while no quit is asked, then ends the run.
+  if (eng->QuitRequested()) {
+    EndRun();
+    return;
+  }
+  deviceElapsed += static_cast<double>(delta);
+  eng->Frame(delta);
+  if (eng->QuitRequested()) EndRun();
+}
 
 void HeadlessApp::StepFrames(int frames, float delta) {
   for (int i = 0; i < frames; ++i) Step(delta);
@@ -71,6 +99,20 @@ void HeadlessApp::RunFor(float seconds, float delta) {
     elapsed += delta;
   }
 }
+
+bool HeadlessApp::RunUntil(const std::function<bool()>& condition, float maxSeconds, float delta) {
+  // Float sums of frame deltas fall a hair short of the time they add up to.
+  const float slack = delta * 1e-3f;
+  float elapsed = 0.0f;
+  while (!condition()) {
+    if (ended || elapsed + slack >= maxSeconds) return false;
+    Step(delta);
+    elapsed += delta;
+  }
+  return true;
+}
+
+// touches
 
 void HeadlessApp::TouchBegan(Vector2 screen, int fingers) {
   eng->Touches().Queue({TouchPhase::Began, screen, fingers});
@@ -101,6 +143,86 @@ void HeadlessApp::Drag(Vector2 from, Vector2 to, int moveFrames) {
   Step();
 }
 
+std::string HeadlessApp::TapRefusal(const GameObject& control, Vector2& centre) const {
+  if (!control.uiRect) return "is not a UI element (it has no UI rectangle)";
+  if (!control.GetComponent<Button>() && !control.GetComponent<Toggle>() && !control.GetComponent<InputField>())
+    return "is not a control (no Button, Toggle or InputField)";
+  if (!control.activeInHierarchy()) {
+    for (const GameObject* o = &control; o; o = o->transform.parent)
+      if (!o->activeSelf())
+        return o == &control ? "is not active" : "is not active in the hierarchy (\"" + o->name + "\" is inactive)";
+  }
+  Vector2 min, max;
+  Canvas::ScreenRect(control, min, max);
+  if (!(max.x - min.x > 0.0f) || !(max.y - min.y > 0.0f))
+    return "has zero size (its rectangle, or its own or a parent's scale, is 0)";
+  centre = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+  if (centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(eng->screenWidth) ||
+      centre.y > static_cast<float>(eng->screenHeight))
+    return "has its centre off the screen";
+  GameObject* top = Canvas::TopmostAt(eng->ActiveScene(), eng->PersistentScene(), centre);
+  if (top != &control) return "is covered at its centre by \"" + (top ? top->name : std::string("?")) + "\"";
+  return "";
+}
+
+void HeadlessApp::TapControl(const std::string& name) {
+  int count = CountNamed(eng->ActiveScene(), name) + CountNamed(&eng->PersistentScene(), name);
+  if (count == 0) throw HarnessFailure("TapControl(\"" + name + "\"): no object bears that name");
+  if (count > 1)
+    throw HarnessFailure("TapControl(\"" + name + "\"): " + std::to_string(count) +
+                         " objects bear that name; pass the object");
+  TapControl(Find(name));
+}
+
+void HeadlessApp::TapControl(Ref<GameObject> control) {
+  if (!control) throw HarnessFailure("TapControl: no object");
+  Vector2 centre;
+  std::string refusal = TapRefusal(*control, centre);
+  if (!refusal.empty()) throw HarnessFailure("TapControl(\"" + control->name + "\"): it " + refusal);
+  Tap(centre);
+}
+
+// typing
+
+void HeadlessApp::Type(const std::string& utf8) {
+  if (ended) return;
+  if (!eng->TypeText(utf8)) throw HarnessFailure("Type(\"" + utf8 + "\"): no input field has the focus");
+}
+
+void HeadlessApp::Key(EditKey key) {
+  if (ended) return;
+  if (!eng->PressKey(key))
+    throw HarnessFailure(std::string("Key(") + (key == EditKey::Return ? "Return" : "Backspace") +
+                         "): no input field has the focus");
+}
+
+// application
+
+void HeadlessApp::Pause() {
+  if (ended || paused) return;
+  paused = true;
+  eng->Pause(true);
+}
+
+void HeadlessApp::Resume() {
+  if (ended || !paused) return;
+  paused = false;
+  eng->Pause(false);
+}
+
+void HeadlessApp::Quit() {
+  if (ended) return;
+  eng->RequestQuit();
+  EndRun();
+}
+
+void HeadlessApp::EndRun() {
+  ended = true;
+  eng->Shutdown();
+}
+
+// reading the screen
+
 Vector2 HeadlessApp::ScreenPointOf(Vector3 world) const {
   auto camera = Camera::main();
   Vector3 s = camera->WorldToScreenPoint(world);
@@ -124,7 +246,18 @@ Ref<GameObject> HeadlessApp::Find(const std::string& name) const {
   return eng->PersistentScene().FindByName(name);
 }
 
+// records
+
 const std::vector<RecordingAudioOutput::Played>& HeadlessApp::SoundsPlayed() const { return audio->played; }
+
+std::vector<RecordingAudioOutput::Played> HeadlessApp::SoundsPlayedBy(const std::string& source) const {
+  std::vector<RecordingAudioOutput::Played> found;
+  for (const auto& p : audio->played)
+    if (p.source == source) found.push_back(p);
+  return found;
+}
+
+std::vector<RecordingAudioOutput::Played> HeadlessApp::SoundsPlaying() const { return audio->PlayingNow(); }
 
 std::vector<std::string> HeadlessApp::UrlsOpened() const {
   auto* recorder = dynamic_cast<RecordingUrlOpener*>(&eng->GetServices().GetUrlOpener());
@@ -132,3 +265,25 @@ std::vector<std::string> HeadlessApp::UrlsOpened() const {
 }
 
 const std::vector<std::string>& HeadlessApp::Errors() const { return Debug::Errors(); }
+
+// the device clock
+
+LocalDateTime HeadlessApp::DeviceTime() const {
+  double whole = std::floor(deviceElapsed);
+  int tenThousandths = static_cast<int>((deviceElapsed - whole) * 10000.0);
+  if (tenThousandths > 9999) tenThousandths = 9999;
+  return LocalDateTime::FromSecondsSinceEpoch(deviceBase + static_cast<std::int64_t>(whole), tenThousandths);
+}
+
+void HeadlessApp::SetDeviceTime(const LocalDateTime& moment) {
+  deviceBase = moment.SecondsSinceEpoch();
+  deviceElapsed = moment.tenThousandths / 10000.0;
+}
+
+void HeadlessApp::AdvanceDeviceClock(int days, double seconds) {
+  deviceElapsed += static_cast<double>(days) * 86400.0 + seconds;
+}
+
+void HeadlessApp::InstallDeviceClock() {
+  eng->GetServices().GetDeviceFacts().SetClock([this] { return DeviceTime(); });
+}

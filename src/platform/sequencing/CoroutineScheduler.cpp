@@ -54,6 +54,9 @@ void CoroutineScheduler::StopAll() {
 
 void CoroutineScheduler::ResumeTimed(float scaledDelta, std::uint64_t frame) {
   currentFrame = frame;
+  // No entry goes while the pass walks them: a condition or a step may stop any sequence, its
+  // own included, or start one (which sweeps), and the walk reads the entry after that.
+  ++depth;
   // Sequences started during this pass wait for the next frame.
   std::size_t count = entries.size();
   for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
@@ -84,15 +87,18 @@ void CoroutineScheduler::ResumeTimed(float scaledDelta, std::uint64_t frame) {
         break;
     }
   }
+  --depth;
   Sweep();
 }
 
 void CoroutineScheduler::ResumeEndOfFrame() {
+  ++depth;
   std::size_t count = entries.size();
   for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
     Entry& e = *entries[i];
     if (!e.stopped && e.routine.Promise().wait == Coroutine::Wait::EndOfFrame) Step(e);
   }
+  --depth;
   Sweep();
 }
 

@@ -21,3 +21,12 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
   if (auto* tweens = TweenManager::Running()) tweens->SetOnComplete(id, std::move(callback));
   return *this;
 }
+
+void Tween::Kill() const {
+  if (auto* tweens = TweenManager::Running()) tweens->Kill(id);
+}
+
+bool Tween::IsPlaying() const {
+  auto* tweens = TweenManager::Running();
+  return tweens && tweens->IsPlaying(id);
+}

@@ -20,6 +20,12 @@ class Tween {
   // Runs once the target holds the end value; never for a killed tween.
   Tween OnComplete(std::function<void()> callback) const;
 
+  // Stops the tween where it stands: no completion or update callback of it runs any more.
+  // A tween that has ended already is left alone.
+  void Kill() const;
+  // Made and neither completed nor killed; waiting out a delay or a time scale of 0 counts.
+  bool IsPlaying() const;
+
   std::uint64_t Id() const { return id; }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Scene.h"
 
 namespace {
 // Float sums of frame deltas fall a hair short of the duration they add up to.
@@ -49,6 +50,13 @@ Tween TweenManager::AddTransform(Kind kind, GameObject* target, Vector3 to, floa
 
 Tween TweenManager::AddMove(GameObject* target, Vector3 to, float duration) {
   return AddTransform(Kind::Move, target, to, duration);
+}
+
+Tween TweenManager::AddMoveUI(GameObject* target, Vector2 to, float duration) {
+  if (!target) throw NullReferenceException("tween without a target");
+  if (!target->uiRect)
+    throw InvalidOperationException("a UI move of \"" + target->name + "\", which has no UI rectangle");
+  return AddTransform(Kind::MoveUI, target, Vector3{to.x, to.y, 0.0f}, duration);
 }
 
 Tween TweenManager::AddRotate(GameObject* target, Vector3 eulerTo, float duration) {
@@ -208,6 +216,10 @@ void TweenManager::CaptureStart(Entry& t) {
     case Kind::Move:
       t.fromVector = t.target->transform.position;
       break;
+    case Kind::MoveUI:
+      // A rectangle taken away since is left alone; the tween still runs to its end.
+      if (t.target->uiRect) t.fromVector = {t.target->uiRect->center.x, t.target->uiRect->center.y, 0.0f};
+      break;
     case Kind::Rotate:
       t.fromVector = t.target->transform.eulerAngles;
       break;
@@ -228,6 +240,9 @@ void TweenManager::Write(Entry& t, bool atEnd, float eased) {
   switch (t.kind) {
     case Kind::Move:
       t.target->transform.position = v;
+      break;
+    case Kind::MoveUI:
+      if (t.target->uiRect) t.target->uiRect->center = {v.x, v.y};
       break;
     case Kind::Rotate:
       t.target->transform.eulerAngles = v;
@@ -256,6 +271,46 @@ void TweenManager::Complete(Entry& e, const char* place) {
 void TweenManager::KillAll() {
   for (auto& e : entries) e->finished = true;
   Sweep();
+}
+
+void TweenManager::MarkKilled(Entry& e) {
+  e.finished = true;
+  e.onComplete = nullptr;
+  e.onUpdate = nullptr;
+  for (Item& item : e.items)
+    if (item.tween) item.tween->finished = true;
+}
+
+void TweenManager::Kill(std::uint64_t id) {
+  if (id == 0) return;
+  for (auto& e : entries)
+    if (e->id == id && !e->finished) MarkKilled(*e);
+  Sweep();
+}
+
+int TweenManager::KillTweensOf(const GameObject* target) {
+  if (!target) return 0;
+  int killed = 0;
+  for (auto& e : entries)
+    if (!e->finished && e->target == target) {
+      MarkKilled(*e);
+      ++killed;
+    }
+  Sweep();
+  return killed;
+}
+
+void TweenManager::KillOnSceneUnload(const Scene& persistent) {
+  for (auto& e : entries) {
+    bool keep = e->target && !e->sequence && e->target->OwnerScene() == &persistent;
+    if (!keep) e->finished = true;
+  }
+  Sweep();
+}
+
+bool TweenManager::IsPlaying(std::uint64_t id) const {
+  if (id == 0) return false;
+  return std::any_of(entries.begin(), entries.end(), [id](auto& e) { return e->id == id && !e->finished; });
 }
 
 void TweenManager::Sweep() {

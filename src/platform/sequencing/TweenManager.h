@@ -10,6 +10,7 @@
 #include "platform/sequencing/TweenSequence.h"
 
 class GameObject;
+class Scene;
 
 // Runs every tween and sequence; the engine advances it once a frame on scaled time.
 // Game code reaches it through the Tweens facade and the handles.
@@ -28,9 +29,23 @@ class TweenManager {
   void Update(float scaledDelta);
   // Stops every tween where it stands; no completion runs.
   void KillAll();
+  // Stops one tween or sequence where it stands; no completion runs, and nothing later in a
+  // killed sequence starts. A killed tween that belongs to a sequence is skipped by it.
+  void Kill(std::uint64_t tweenOrSequence);
+  // Stops every tween whose target is this object, those in sequences included (the sequences
+  // go on without them); returns how many.
+  int KillTweensOf(const GameObject* target);
+  // The active scene goes: every tween and sequence is killed but the tweens of persistent
+  // objects that play on their own, not in a sequence.
+  void KillOnSceneUnload(const Scene& persistent);
+  // Made and neither completed nor killed: a tween waiting out its delay, for its sequence or
+  // at time scale 0 is playing.
+  bool IsPlaying(std::uint64_t tweenOrSequence) const;
 
   // creation; the target must be set
   Tween AddMove(GameObject* target, Vector3 to, float duration);
+  // The centre of the target's UI rectangle, which the canvas draws; the target must have one.
+  Tween AddMoveUI(GameObject* target, Vector2 to, float duration);
   Tween AddRotate(GameObject* target, Vector3 eulerTo, float duration);
   Tween AddScale(GameObject* target, Vector3 to, float duration);
   Tween AddValue(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
@@ -55,7 +70,7 @@ class TweenManager {
   void SetDefaultEase(Ease ease) { defaultEase = ease; }
 
  private:
-  enum class Kind { Move, Rotate, Scale, Value, Sequence };
+  enum class Kind { Move, MoveUI, Rotate, Scale, Value, Sequence };
   struct Entry;
   struct Item {
     float start = 0.0f;
@@ -92,6 +107,7 @@ class TweenManager {
   Entry& Add(Kind kind, float duration);
   Tween AddTransform(Kind kind, GameObject* target, Vector3 to, float duration);
   Entry* FindLive(std::uint64_t id, bool wantSequence);
+  void MarkKilled(Entry& entry);
   void Place(std::uint64_t sequence, std::uint64_t tween, bool join);
   void Advance(Entry& tween, float elapsed);
   void AdvanceSequence(Entry& sequence, float elapsed);

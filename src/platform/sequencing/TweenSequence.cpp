@@ -26,3 +26,12 @@ TweenSequence TweenSequence::OnComplete(std::function<void()> callback) const {
   if (auto* tweens = TweenManager::Running()) tweens->SetOnComplete(id, std::move(callback));
   return *this;
 }
+
+void TweenSequence::Kill() const {
+  if (auto* tweens = TweenManager::Running()) tweens->Kill(id);
+}
+
+bool TweenSequence::IsPlaying() const {
+  auto* tweens = TweenManager::Running();
+  return tweens && tweens->IsPlaying(id);
+}

@@ -21,6 +21,10 @@ class TweenSequence {
   // Runs once every step has finished; never for a killed sequence.
   TweenSequence OnComplete(std::function<void()> callback) const;
 
+  // Stops the sequence and its tweens where they stand; no completion or later step runs.
+  void Kill() const;
+  bool IsPlaying() const;
+
   std::uint64_t Id() const { return id; }
 
  private:

@@ -7,6 +7,10 @@ Tween Tweens::Move(Ref<GameObject> target, Vector3 to, float duration) {
   return Engine::Current().Tweens().AddMove(&*target, to, duration);
 }
 
+Tween Tweens::MoveUI(Ref<GameObject> target, Vector2 to, float duration) {
+  return Engine::Current().Tweens().AddMoveUI(&*target, to, duration);
+}
+
 Tween Tweens::Rotate(Ref<GameObject> target, Vector3 eulerTo, float duration) {
   return Engine::Current().Tweens().AddRotate(&*target, eulerTo, duration);
 }
@@ -22,6 +26,8 @@ Tween Tweens::Value(std::function<float()> getter, std::function<void(float)> se
 TweenSequence Tweens::NewSequence() { return Engine::Current().Tweens().AddSequence(); }
 
 void Tweens::KillAll() { Engine::Current().Tweens().KillAll(); }
+
+int Tweens::Kill(Ref<GameObject> target) { return Engine::Current().Tweens().KillTweensOf(target.Get()); }
 
 bool Tweens::IsTweening(Ref<GameObject> target) {
   return target && Engine::Current().Tweens().IsTweening(target.Get());

@@ -26,6 +26,7 @@ void InputField::Type(const std::string& utf8) {
 }
 
 void InputField::Backspace() {
+  if (!interactable) return;
   while (!text.empty()) {
     unsigned char c = static_cast<unsigned char>(text.back());
     text.pop_back();

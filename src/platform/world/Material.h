@@ -14,4 +14,6 @@ struct Material {
 // A scene-owned sound, named for the backend to play.
 struct AudioClip {
   std::string name;
+  // Seconds; how long the headless output counts it as playing (the desktop plays its own sound).
+  float length = 1.0f;
 };
