@@ -28,7 +28,7 @@ class HeadlessDeviceTest : public ::testing::Test {
  protected:
   Services& services() { return app.engine().GetServices(); }
   HeadlessApp app{HeadlessOptions{}};
-  HeadlessDevice device{app.engine()};
+  HeadlessDevice& device = app.Device();
 };
 
 TEST_F(HeadlessDeviceTest, OfflineTakesReachabilityAndTheCloudTogether) {
@@ -83,6 +83,23 @@ TEST_F(HeadlessDeviceTest, AndroidAnswersTheMemoryMonitorAndRecordsTheWatchdog) 
   EXPECT_EQ(std::get<AndroidObject>(calls[3].args.at(0)), activity);
   EXPECT_EQ(calls[4].target, monitor);
   EXPECT_EQ(device.Bridge().Count(Kind::Call, HeadlessDevice::kMemoryMonitor, "isMemoryLow"), 3);
+}
+
+TEST(HeadlessAppDevice, TheAndroidOptionAndTheSwitchesReachTheServices) {
+  HeadlessOptions options;
+  options.android = true;
+  HeadlessApp app(options);
+  EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+  AndroidBridge& bridge = app.engine().GetServices().GetAndroidBridge();
+  AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
+  AndroidObject monitor = bridge.NewObject(HeadlessDevice::kMemoryMonitor, {activity});
+  app.SetMemoryLow(true);
+  EXPECT_TRUE(std::get<bool>(bridge.Call(monitor, "isMemoryLow", {})));
+  app.SetMemoryLow(false);
+  EXPECT_FALSE(std::get<bool>(bridge.Call(monitor, "isMemoryLow", {})));
+  app.SetOnline(false);
+  EXPECT_FALSE(app.engine().GetServices().GetDeviceFacts().InternetReachable());
+  EXPECT_FALSE(app.AndroidCalls().empty());
 }
 
 TEST_F(HeadlessDeviceTest, ScriptedAnswersAndInstanceFieldsReachTheGame) {

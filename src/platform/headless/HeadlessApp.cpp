@@ -59,9 +59,12 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
   eng->GetServices().SetUrlOpener(std::make_unique<RecordingUrlOpener>());
   SetDeviceTime(options.deviceTime);
   InstallDeviceClock();
+  device = std::make_unique<HeadlessDevice>(*eng);
+  if (options.android) device->UseAndroid();
 }
 
 HeadlessApp::~HeadlessApp() {
+  device.reset();
   eng.reset();
   if (ownsDataDir) {
     std::error_code ignored;

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "platform/services/LocalDateTime.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/ui/InputField.h"
@@ -23,6 +24,8 @@ struct HeadlessOptions {
   int screenHeight = 1080;
   // Where the device clock starts (see HeadlessApp::DeviceTime).
   LocalDateTime deviceTime{2026, 6, 15, 12, 0, 0, 0};
+  // Runs as on Android with a recording bridge (HeadlessDevice::UseAndroid).
+  bool android = false;
 };
 
 // A step of a test that cannot be done as asked (a control that a finger could not tap, typing
@@ -122,6 +125,16 @@ class HeadlessApp {
   void AdvanceDeviceClock(int days, double seconds = 0.0);
   void InstallDeviceClock();
 
+  // The device services as the test sets them (HeadlessDevice).
+  HeadlessDevice& Device() { return *device; }
+  void SetOnline(bool online) { device->SetOnline(online); }
+  void SetMemoryLow(bool low) { device->SetMemoryLow(low); }
+  std::vector<RecordingAndroidBridge::Record> AndroidCalls() const { return device->AndroidCalls(); }
+  std::vector<std::string> AnalyticsEvents() const { return device->AnalyticsEvents(); }
+  const std::vector<std::string>& ReviewCalls() const { return device->ReviewCalls(); }
+  const std::vector<std::string>& AdvertisingCalls() const { return device->AdvertisingCalls(); }
+  const std::vector<std::string>& ConsentCalls() const { return device->ConsentCalls(); }
+
   static constexpr float kFrame = 1.0f / 60.0f;
 
  private:
@@ -132,6 +145,7 @@ class HeadlessApp {
   bool ownsDataDir = false;
   std::unique_ptr<Engine> eng;
   RecordingAudioOutput* audio = nullptr;
+  std::unique_ptr<HeadlessDevice> device;
   bool paused = false;
   bool ended = false;
   std::int64_t deviceBase = 0;  // whole seconds since 1970 of the moment last set
