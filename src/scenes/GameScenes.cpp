@@ -21,8 +21,12 @@ void EnsureErrorReporter(Scene& scene) {
 void BuildTable(Scene& scene) {
   TableLayout layout;
   BuildTableObjects(scene, layout);
+  BuildTablePanels(scene, layout);
   WireStoneComponents(scene, layout);
   WireRackComponents(scene, layout);
+  WireSeatComponents(scene, layout);
+  WireHumanComponents(scene, layout);
+  WireGameComponents(scene, layout);
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ struct TableLayout {
 
 // Fills the layout's objects into the scene.
 void BuildTableObjects(Scene& scene, TableLayout& layout);
-// Each subsystem adds and wires its own components.
+// Each subsystem adds and wires its own components, in this order: panels first, since the
+// game's creation opens the bet panel.
+void BuildTablePanels(Scene& scene, TableLayout& layout);
 void WireStoneComponents(Scene& scene, TableLayout& layout);
 void WireRackComponents(Scene& scene, TableLayout& layout);
+void WireSeatComponents(Scene& scene, TableLayout& layout);
+void WireHumanComponents(Scene& scene, TableLayout& layout);
+void WireGameComponents(Scene& scene, TableLayout& layout);

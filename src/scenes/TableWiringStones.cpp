@@ -1,8 +1,6 @@
 #include "menus/SetPlayerPrefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "play/FinishTheGame.h"
-#include "play/StartTheGame.h"
 #include "scenes/TableLayout.h"
 #include "services/AdmobManager.h"
 #include "tiles/AddPerStone.h"
@@ -39,11 +37,6 @@ void WireStoneComponents(Scene& scene, TableLayout& layout) {
   rules->AddComponent<PerControlTwin>();
   rules->AddComponent<ColorControl>();
 
-  // FIXME: the game's own objects for these three come with the hand-play and device issues.
-  scene.CreateObject("StartTheGame")->AddComponent<StartTheGame>();
+  // FIXME: the advertising component's own object comes with the device issue.
   scene.CreateObject("AdmobManager")->AddComponent<AdmobManager>()->p3Pos = layout.seat3Position;
-  auto finish = scene.CreateObject("FinishTheGame")->AddComponent<FinishTheGame>();
-  finish->wpLstTop2D = layout.finishTopSlots;
-  finish->wpLstBottom2D = layout.finishBottomSlots;
-  finish->goIndicator = layout.finishIndicator;
 }
