@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -20,6 +23,18 @@ class QuitAfterFrames : public Component {
     if (++frames == kFrames) Application::Quit();
   }
 };
+
+// SDL and Mesa unload the GL driver libraries at exit, before the leak check runs, which then
+// can neither scan their memory nor name them in a report or a suppression. Keeping every
+// library that is loaded now in memory lets the check see them.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 class FramePacing : public DesktopFixture {};
 
@@ -49,6 +64,7 @@ TEST_F(FramePacing, TheDealtTableRunsAtSixtyFramesInEveryRenderer) {
     app.reset();
     app = std::make_unique<DesktopApp>(options);
     unsetenv("SDL_RENDER_DRIVER");
+    KeepLoadedLibraries();
     SDL_RendererInfo info;
     ASSERT_EQ(SDL_GetRendererInfo(app->Renderer(), &info), 0);
     EXPECT_EQ(std::string(info.name), c.wantRenderer);
