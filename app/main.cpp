@@ -3,15 +3,23 @@
 #include <cstring>
 #include <iostream>
 
+#include <string>
+
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Guard.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/InstanceLock.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/Services.h"
 #include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
+#include "services/FirebaseDeviceControl.h"
 #include "tiles/StoneManagerReset.h"
 #include "tiles/StoneManagerStart.h"
+#include "tiles/StoneNumber.h"
 #include "tiles/WayPoints.h"
 
 namespace {
@@ -21,6 +29,16 @@ void Usage() {
   std::cout << "usage: okey [--editor] [--software] [--window WIDTHxHEIGHT]\n"
                "  --editor    run in the development editor mode (failures only logged)\n"
                "  --software  draw with SDL's software renderer\n";
+}
+
+// Error records carry the device facts from the first failure on, so they are taken before
+// anything can fail. The version number is the version text without its dots: 1.2.3 is 123.
+void RecordDeviceFacts(const DeviceFacts& facts) {
+  std::string digits = Application::version();
+  std::erase(digits, '.');
+  FirebaseDeviceControl::deviceName1 = facts.DeviceName();
+  FirebaseDeviceControl::deviceModel1 = facts.DeviceModel();
+  FirebaseDeviceControl::appv = StoneNumber::Parse(digits);
 }
 }  // namespace
 
@@ -45,8 +63,16 @@ int main(int argc, char** argv) {
   }
   Debug::SetEcho(true);
   try {
+    options.dataDir = Services::DefaultDataDir();
+    // Taken before any store opens, so a second game never meets the first one's writes.
+    InstanceLock lock(options.dataDir);
+    if (!lock.Held()) {
+      DesktopApp::PrintFailure("the game is already running on " + options.dataDir.string());
+      return 1;
+    }
     StoneManagerStart start;  // outlives the app, so the deal it starts never outlives it
     DesktopApp app(options);
+    RecordDeviceFacts(app.engine().GetServices().GetDeviceFacts());
     // Until the start-up scenes and the game flow exist, the game opens straight on the table
     // and deals one hand, so there is a table to look at and stones to touch.
     app.LoadScene(kTableScene);
@@ -58,7 +84,7 @@ int main(int argc, char** argv) {
     });
     return app.Run();
   } catch (...) {
-    std::cerr << "okey: " << CurrentExceptionText() << '\n';
+    DesktopApp::PrintFailure(CurrentExceptionText());
     return 1;
   }
 }

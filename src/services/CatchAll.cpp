@@ -19,6 +19,7 @@ void ReportFailure(const std::string& exceptionText) {
     Debug::LogError(exceptionText);
     return;
   }
+  Application::NoteFailure(exceptionText);
   try {
     FirebaseSaveError::firebaseSaveError->SaveIt(FirebaseDeviceControl::deviceName1,
                                                  FirebaseDeviceControl::deviceModel1, exceptionText,

@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf16Text.h"
 #include "platform/services/DeviceFacts.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
@@ -45,6 +46,10 @@ void FirebaseSaveError::Awake() {
 
 void FirebaseSaveError::SaveIt(std::optional<std::string> deviceName1, std::optional<std::string> deviceModel1,
                                std::optional<std::string> errMsg, int version) {
+  if (recordsPushed >= kMaxRecordsPerRun) {
+    Application::Quit();
+    return;
+  }
   Attempt(deviceName1, deviceModel1, errMsg, version, false);
 }
 
@@ -70,9 +75,9 @@ void FirebaseSaveError::PushRecord(const std::optional<std::string>& deviceName1
                                    const std::optional<std::string>& deviceModel1,
                                    const std::optional<std::string>& errMsg, int version) {
   // 1. cuts
-  std::string name = CutToUtf16Units(Required(deviceName1, "a device name"), kMaxNameUnits);
-  std::string model = CutToUtf16Units(Required(deviceModel1, "a device model"), kMaxNameUnits);
-  std::string text = CutToUtf16Units(Required(errMsg, "a failure text"), kMaxTextUnits);
+  std::string name = Utf16Text::Cut(Required(deviceName1, "a device name"), kMaxNameUnits);
+  std::string model = Utf16Text::Cut(Required(deviceModel1, "a device model"), kMaxNameUnits);
+  std::string text = Utf16Text::Cut(Required(errMsg, "a failure text"), kMaxTextUnits);
   // 2. the record
   auto& services = Services::Current();
   std::string token = services.GetSettings().ErrorToken();
@@ -89,20 +94,5 @@ void FirebaseSaveError::PushRecord(const std::optional<std::string>& deviceName1
   // 3. push, not awaited
   if (!reference) throw NullReferenceException("FirebaseSaveError has no reference to \"errorLog\"");
   reference->Push().UpdateChildren(record);
-}
-
-std::string FirebaseSaveError::CutToUtf16Units(const std::string& text, std::size_t maxUnits) {
-  std::size_t units = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    auto lead = static_cast<unsigned char>(text[at]);
-    // Four-byte sequences are outside the basic plane: a surrogate pair, two units.
-    std::size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t width = bytes == 4 ? 2 : 1;
-    if (at + bytes > text.size()) bytes = text.size() - at;
-    if (units + width > maxUnits) return text.substr(0, at);
-    units += width;
-    at += bytes;
-  }
-  return text;
+  ++recordsPushed;
 }

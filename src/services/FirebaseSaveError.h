@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,9 @@
 class FirebaseSaveError : public Component {
  private:
   std::optional<DatabaseReference> reference;
+  // A burst of failures must not flood the log or stall the quit: the first few tell enough.
+  static constexpr int kMaxRecordsPerRun = 3;
+  int recordsPushed = 0;
 
  public:
   static Ref<FirebaseSaveError> firebaseSaveError;
@@ -19,12 +21,9 @@ class FirebaseSaveError : public Component {
 
   // An unset name, model or text fails the record; then one more record with the text
   // "SaveItError" and the start-up's device facts is tried, and the quit follows either way.
+  // Past the first few records of a run, only the quit.
   void SaveIt(std::optional<std::string> deviceName1, std::optional<std::string> deviceModel1,
               std::optional<std::string> errMsg, int version);
-
-  // The leading part of UTF-8 text that fits in maxUnits UTF-16 code units; a character
-  // that would not fit whole is dropped with everything after it.
-  static std::string CutToUtf16Units(const std::string& text, std::size_t maxUnits);
 
  private:
   void Attempt(const std::optional<std::string>& deviceName1, const std::optional<std::string>& deviceModel1,

@@ -12,6 +12,11 @@ void Application::Quit() {
   engine.RequestQuit();
 }
 
+void Application::NoteFailure(const std::string& text) {
+  auto& engine = Engine::Current();
+  if (engine.failure.empty()) engine.failure = text;
+}
+
 bool Application::QuitRequested() { return Engine::Current().QuitRequested(); }
 bool Application::isEditor() { return Engine::Current().editorMode; }
 RuntimePlatform Application::platform() {

@@ -8,6 +8,9 @@ class Application {
   // Asks the application to end; asking again changes nothing.
   static void Quit();
   static bool QuitRequested();
+  // A failure is ending the application: its text goes to the backend, which tells the user
+  // and ends with a failure status. The first failure of a run is the one told.
+  static void NoteFailure(const std::string& text);
   static bool isEditor();
   static RuntimePlatform platform();
   // The project version, "1.0.0".

@@ -98,6 +98,8 @@ class Engine {
   // Application.
   void RequestQuit();
   bool QuitRequested() const { return quitRequested; }
+  // Why the application is quitting, when a failure made it; the backend tells the user.
+  std::string failure;
   void Pause(bool paused);
   // Quit callbacks and the draining of pending writes; once.
   void Shutdown();

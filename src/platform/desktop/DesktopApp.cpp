@@ -1,10 +1,14 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <iostream>
+#include <thread>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +32,24 @@ constexpr Uint32 kMinimisedWaitMs = 100;
 std::string SettingOr(const Settings& settings, const char* key, const char* fallback) {
   std::string value = settings.Get(key);
   return value.empty() ? fallback : value;
+}
+
+// The GL draws on the CPU: Mesa's llvmpipe and softpipe, on a machine without a GPU.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string text = reinterpret_cast<const char*>(name);
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+         text.find("Software Rasterizer") != std::string::npos;
+}
+
+bool ShowsNothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 InputField* FocusedIn(Scene* scene) {
@@ -60,9 +82,6 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   eng->SetServices(std::move(services));
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Software drawing goes straight to the window's pixels; left to itself, SDL may show them
-  // through an OpenGL texture, which on a machine without a GPU costs more than the drawing.
-  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
   windowFlags |= options.hiddenWindow ? Uint32{SDL_WINDOW_HIDDEN} : Uint32{SDL_WINDOW_SHOWN};
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -70,13 +89,22 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   if (!window) throw InvalidOperationException("SDL_CreateWindow: " + SdlSession::LastError());
   SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
 
-  if (!options.softwareRenderer) {
+  // Where nothing is shown, or the GL draws on the CPU, SDL's own software drawing makes the
+  // same picture for a tenth of the CPU and a hundred megabytes less. A renderer the user names
+  // in SDL_RENDER_DRIVER is kept.
+  const bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!options.softwareRenderer && (userChoseDriver || !ShowsNothing())) {
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
-    presentsWithVsync = renderer && options.vsync;
+    if (renderer && !userChoseDriver && RasterisesOnTheCpu(renderer.get())) renderer.reset();
   }
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    // Software drawing goes straight to the window's pixels; left to itself, SDL may show them
+    // through an OpenGL texture, which on a machine without a GPU costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer) throw InvalidOperationException("SDL_CreateRenderer: " + SdlSession::LastError());
   // The 16:9 picture keeps its shape in any window; SDL letterboxes and maps the mouse back.
   SDL_RenderSetLogicalSize(renderer.get(), options.screenWidth, options.screenHeight);
@@ -188,21 +216,26 @@ void DesktopApp::Render() {
 }
 
 int DesktopApp::Run() {
-  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPacedFrame));
+  auto last = Clock::now();
   while (!eng->QuitRequested()) {
     if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
-    Uint64 now = SDL_GetPerformanceCounter();
-    float delta = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameDelta);
+    const auto now = Clock::now();
+    Frame(std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDelta));
     last = now;
-    Frame(delta);
-    if (!presentsWithVsync) {
-      float spent = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
-      if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0f));
-    }
+    // A vsync that SDL reports is not one it delivers (offscreen, virtual displays, drivers that
+    // ignore the swap interval): a frame that came back early always waits out the rest.
+    std::this_thread::sleep_until(now + kFrame);
   }
+  const std::string failure = eng->failure;
+  if (!failure.empty()) PrintFailure(failure);
   eng->Shutdown();
-  return 0;
+  return failure.empty() ? 0 : 1;
+}
+
+void DesktopApp::PrintFailure(const std::string& text) {
+  std::cerr << "okey: " << text.substr(0, text.find('\n')) << std::endl;
 }
 
 SurfacePtr DesktopApp::Capture() {

@@ -44,8 +44,11 @@ class DesktopApp {
   void PumpEvents();
   // One frame of the given length: events, the engine's frame, drawing, presenting.
   void Frame(float delta);
-  // Frames on the real clock until the game or the window asks to quit; then the quit.
+  // Frames on the real clock, at most 60 a second, until the game or the window asks to quit;
+  // then the quit. Non-zero when a failure ended the game, which is told on standard error first.
   int Run();
+  // One line on standard error: the failure's first line, its type and message.
+  static void PrintFailure(const std::string& text);
 
   // The picture the next frame would present, at the window's pixel size.
   SurfacePtr Capture();
@@ -77,5 +80,4 @@ class DesktopApp {
   bool paused = false;
   bool minimised = false;
   bool textInput = false;
-  bool presentsWithVsync = false;
 };

@@ -1,0 +1,85 @@
+#include <dlfcn.h>
+#include <link.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "DesktopFixture.h"
+#include "platform/core/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kFrames = 120;
+
+class QuitAfterFrames : public Component {
+ public:
+  int frames = 0;
+  void Update() override {
+    if (++frames == kFrames) Application::Quit();
+  }
+};
+
+// SDL and Mesa unload the GL driver libraries at exit, before the leak check runs, which then
+// can neither scan their memory nor name them in a report or a suppression. Keeping every
+// library that is loaded now in memory lets the check see them.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+class FramePacing : public DesktopFixture {};
+
+// The offscreen driver presents at once, whatever vsync SDL reports: a loop that trusts the
+// vsync flag runs a thousand frames a second.
+TEST_F(FramePacing, TheDealtTableRunsAtSixtyFramesInEveryRenderer) {
+  struct Case {
+    const char* what;
+    bool software;
+    const char* renderDriver;  // SDL_RENDER_DRIVER, the user's choice of renderer
+    const char* wantRenderer;
+  };
+  const Case cases[] = {
+      {"software", true, nullptr, "software"},
+      {"accelerated as shipped, which draws in software where nothing is shown", false, nullptr, "software"},
+      {"OpenGL that reports vsync and does not deliver it", false, "opengl", "opengl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.renderDriver)
+      setenv("SDL_RENDER_DRIVER", c.renderDriver, 1);
+    else
+      unsetenv("SDL_RENDER_DRIVER");
+    DesktopOptions options = Options(BuildGameScene);
+    options.softwareRenderer = c.software;
+    options.vsync = true;
+    app.reset();
+    app = std::make_unique<DesktopApp>(options);
+    unsetenv("SDL_RENDER_DRIVER");
+    KeepLoadedLibraries();
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(app->Renderer(), &info), 0);
+    EXPECT_EQ(std::string(info.name), c.wantRenderer);
+    app->LoadScene(2);
+    DealHand();
+    auto counter = app->engine().ActiveScene()->CreateObject("frameCounter")->AddComponent<QuitAfterFrames>();
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(app->Run(), 0);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(counter->frames, kFrames);
+    EXPECT_GT(wall.count(), 1.6) << kFrames << " frames should take 2 s";
+    EXPECT_LT(wall.count(), 4.0) << kFrames << " frames should take 2 s";
+  }
+}
+
+}  // namespace
