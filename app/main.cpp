@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-
 #include <string>
 
 #include "platform/core/Application.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Guard.h"
+#include "platform/core/NumberText.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/services/DeviceFacts.h"
@@ -19,7 +19,6 @@
 #include "services/FirebaseDeviceControl.h"
 #include "tiles/StoneManagerReset.h"
 #include "tiles/StoneManagerStart.h"
-#include "tiles/StoneNumber.h"
 #include "tiles/WayPoints.h"
 
 namespace {
@@ -38,7 +37,7 @@ void RecordDeviceFacts(const DeviceFacts& facts) {
   std::erase(digits, '.');
   FirebaseDeviceControl::deviceName1 = facts.DeviceName();
   FirebaseDeviceControl::deviceModel1 = facts.DeviceModel();
-  FirebaseDeviceControl::appv = StoneNumber::Parse(digits);
+  FirebaseDeviceControl::appv = NumberText::ParseInt32(digits);
 }
 }  // namespace
 
