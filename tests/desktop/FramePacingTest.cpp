@@ -54,6 +54,11 @@ TEST_F(FramePacing, TheDealtTableRunsAtSixtyFramesInEveryRenderer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+#ifdef __SANITIZE_ADDRESS__
+    // The leak check's stop-the-world tracer crashes among the GL driver's threads; the
+    // normal build runs this case.
+    if (c.renderDriver) continue;
+#endif
     if (c.renderDriver)
       setenv("SDL_RENDER_DRIVER", c.renderDriver, 1);
     else
