@@ -115,10 +115,24 @@ class DragAndDrop : public Component {
   // Every rack stone to a whole x, t seconds from now.
   Coroutine SnapIt(float t);
   void Snap();
+  // Only the human's own rack stones, the pool's raised top and seat 4's top can be lifted.
+  bool Liftable(const Ref<GameObject>& stone) const;
+  // The handled stone back to its slot, or to where it was lifted at depth z.
+  void GoBack(float z);
+  void MoveAndSnap(Vector3 to);
+  void LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& wpLst, bool top);
+  std::string TakenStoneName() const;
 
   // finish
   void LeaveItIndicator();
   void FinishTwin();
+  // The row passes when every stone it lists lies, on a slot of its own, in a group that passes.
+  bool ScanRow(const StoneList& rowLst, const StoneList& wpLst);
+  void FinishSerial();
+  void PayThePot();
+  void OpenWinPanel();
+  void GoToTwinButton();
+  void LayOpen(StoneList& pile, bool right);
   Coroutine FireEnumerator();
   Coroutine FinishEnum();
 };
