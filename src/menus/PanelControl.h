@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/sequencing/Tween.h"
 #include "platform/services/LocalDateTime.h"
 
 class AudioSource;
@@ -125,12 +126,12 @@ class PanelControl : public Component {
  private:
   // Whether a panel is showing: opened by this host since its last close, and either scaled
   // up some way or on its way in.
-  bool IsShowing(const GameObject* pnl) const;
+  bool IsShowing(GameObject* pnl) const;
   void Shown(Ref<GameObject> pnl);
   // Clears the flag unless another panel of the host still shows.
   void Hidden(Ref<GameObject> pnl);
-  static void ScaleIn(Ref<GameObject> pnl, float duration);
-  static void ScaleOut(Ref<GameObject> pnl, float duration);
+  static Tween ScaleIn(Ref<GameObject> pnl, float duration);
+  static Tween ScaleOut(Ref<GameObject> pnl, float duration);
   void StopTime();
   void ModeClick(int m);
   void StakeClick(int m, int k, Ref<Toggle> toggle);
@@ -142,5 +143,5 @@ class PanelControl : public Component {
   void ShowHighlight(int m, int k);
 
   // Panels opened and not closed since; the flag clears only when none of them still shows.
-  std::vector<const GameObject*> openedPnls;
+  std::vector<GameObject*> openedPnls;
 };
