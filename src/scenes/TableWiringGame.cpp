@@ -1,13 +1,17 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "menus/ButtonControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/world/PictureKeys.h"
 #include "play/StartTheGame.h"
 #include "scenes/TableLayout.h"
+#include "scenes/TablePanelsLayout.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ void WireButtonControl(Scene& scene) {
     controller->bobPeriod = kAvatarBobPeriod;
     bc->animLst.Add(controller);
   }
+}
+
+void Bind(Scene& scene, const char* control, std::function<void()> handler) {
+  scene.FindByName(control)->GetComponent<Button>()->onClick = std::move(handler);
 }
 
 }  // namespace
@@ -65,4 +73,8 @@ void WireGameComponents(Scene& scene, TableLayout& layout) {
   game->p3AvatarAnim = layout.avatars[2];
   game->p4AvatarAnim = layout.avatars[3];
   game->bowlsTxt = label(layout.bowlLabel);
+
+  Bind(scene, TablePanelsNames::kBetPlayBtn, [] { StartTheGame::startTheGame->StartANewGame(); });
+  Bind(scene, TablePanelsNames::kReDistributionBtn, [] { StartTheGame::startTheGame->ReDistribution(); });
+  Bind(scene, TablePanelsNames::kWinPnlDoubleBtn, [] { StartTheGame::startTheGame->DoubleBtnClick(); });
 }
