@@ -31,7 +31,7 @@ class ComputerSeatFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.05f;
 
-  explicit ComputerSeatFixture(std::uint32_t seed = 11) : app(TableOptions(seed)) { app.LoadScene(2); }
+  explicit ComputerSeatFixture(std::uint32_t seed_ = 11) : seed(seed_), app(TableOptions(seed_)) { app.LoadScene(2); }
 
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
@@ -39,13 +39,17 @@ class ComputerSeatFixture : public ::testing::Test {
 
   // Deals a hand with the given dealer and lets the deal display finish.
   void Deal(int dealer = 4, const std::string& speed = "Fast") {
+    Random::InitState(seed);  // drops a script an earlier case left
+    // Play stopped, so a turn an earlier case left under way ends before this hand starts.
+    game().gameState = false;
+    game().order = 0;
     Preferences::SetString(PrefKeys::kGameSpeed, speed);
     for (const char* key : PrefKeys::kPlayerRemainingNumber) Preferences::SetInt(key, 21);
     game().distributor = dealer;
     WayPoints::wayPoints->ResetWayPoints();
     StoneManagerReset::stoneManagerReset->ResetIt();
     start.StartIt();
-    app.RunFor(1.5f, kFrame);
+    app.RunFor(2.5f, kFrame);
     sp().StartIt();
   }
 
@@ -151,6 +155,7 @@ class ComputerSeatFixture : public ::testing::Test {
     while (Time::time() + 1e-4f < at) app.Step(kFrame);
   }
 
+  std::uint32_t seed;
   StoneManagerStart start;  // declared first: the deal it starts must not outlive it
   HeadlessApp app;
 };
