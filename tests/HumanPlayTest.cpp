@@ -582,4 +582,91 @@ TEST_F(HumanPlay, ATouchThatEndsUnseenSendsItsStoneBackBeforeTheNextLift) {
   }
 }
 
+// The rack's 15 stones given faces: the first 14 on their slots, the last one the finishing stone.
+struct Face {
+  const char* tag;
+  int number;
+  bool top;
+  float x;
+};
+
+class HumanFinish : public HumanPlay {
+ protected:
+  Ref<GameObject> Lay(const std::vector<Face>& faces) {
+    std::vector<float> topXs, bottomXs;
+    for (const auto& f : faces) (f.top ? topXs : bottomXs).push_back(f.x);
+    StoneList all = Rack();
+    // Top stones first in the rack's order, as Arrange lays them.
+    std::vector<Face> ordered;
+    for (const auto& f : faces)
+      if (f.top) ordered.push_back(f);
+    for (const auto& f : faces)
+      if (!f.top) ordered.push_back(f);
+    for (int i = 0; i < all.Count(); ++i) {
+      all[i]->tag = ordered[static_cast<std::size_t>(i)].tag;
+      StoneNumber::Name(all[i], ordered[static_cast<std::size_t>(i)].number);
+    }
+    Arrange(topXs, bottomXs);
+    for (const auto& s : Rack())
+      if (s->tag == faces.back().tag && StoneNumber::Of(s) == faces.back().number) return s;
+    return nullptr;
+  }
+  int Points(int seat) { return Preferences::GetInt(PrefKeys::kPlayerRemainingNumber[seat - 1]); }
+};
+
+const std::vector<Face> kFourRuns = {
+    {"Red", 1, true, -7.0f},     {"Red", 2, true, -6.0f},      {"Red", 3, true, -5.0f},     {"Blue", 4, true, -3.0f},
+    {"Blue", 5, true, -2.0f},    {"Blue", 6, true, -1.0f},     {"Yellow", 7, false, -7.0f}, {"Yellow", 8, false, -6.0f},
+    {"Yellow", 9, false, -5.0f}, {"Yellow", 10, false, -4.0f}, {"Black", 10, false, -2.0f}, {"Black", 11, false, -1.0f},
+    {"Black", 12, false, 0.0f},  {"Black", 13, false, 1.0f},   {"Red", 9, false, 4.0f}};
+
+TEST_F(HumanFinish, APlainFinishWithRunsCostsTheOtherSeatsTwoAndStopsPlay) {
+  auto finishing = Lay(kFourRuns);
+  ASSERT_TRUE(finishing);
+  Vector3 box = human().indicatorGo->transform.position;
+  DropAt(finishing, box.x - 1.0f, box.y);
+  EXPECT_FALSE(game().gameState) << "play stops";
+  for (int seat = 2; seat <= 4; ++seat) EXPECT_EQ(Points(seat), 19) << "seat " << seat;
+  EXPECT_EQ(Points(1), 21);
+  EXPECT_FALSE(sm().player1istakaBottom.Contains(finishing));
+  app.RunFor(0.4f);
+  EXPECT_TRUE(human().firePs1->isPlaying());
+  EXPECT_TRUE(human().firePs2->isPlaying());
+}
+
+TEST_F(HumanFinish, AFinishThatDoesNotSplitIsRefusedAndTheStoneGoesBack) {
+  struct Case {
+    const char* what;
+    std::vector<Face> faces;
+  } cases[] = {
+      {"a broken run",
+       [] {
+         auto f = kFourRuns;
+         f[5].number = 8;
+         return f;
+       }()},
+      {"two stones on one slot",
+       [] {
+         auto f = kFourRuns;
+         f[13].x = 0.0f;  // Black 13 lies on Black 12's slot
+         return f;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearNotice();
+    auto finishing = Lay(c.faces);
+    ASSERT_TRUE(finishing);
+    Vector3 box = human().indicatorGo->transform.position;
+    DropAt(finishing, box.x - 1.0f, box.y);
+    app.RunFor(0.6f);
+    EXPECT_TRUE(game().gameState);
+    EXPECT_EQ(Notice(), "Stone alignment is not correct!");
+    EXPECT_TRUE(sm().player1istakaBottom.Contains(finishing));
+    EXPECT_TRUE(OnSlot(finishing, false, 4.0f));
+    EXPECT_EQ(Slot(false, 4.0f)->tag, "Full");
+    for (int seat = 2; seat <= 4; ++seat) EXPECT_EQ(Points(seat), 21) << "seat " << seat;
+  }
+}
+
 }  // namespace
