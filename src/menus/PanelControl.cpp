@@ -351,14 +351,16 @@ void PanelControl::OpenBetPnl() {
       Highlight(m)->SetActive(false);
       StakeGroup(m)->SetActive(false);
     }
-    for (int m = 1; m <= 3; ++m) ModeToggle(m)->SetIsOn(false);
+    // The preset is silent: opening a panel plays no click, and a mode chosen meanwhile in the
+    // settings must not be written over by the toggles' last state.
+    for (int m = 1; m <= 3; ++m) ModeToggle(m)->SetIsOnWithoutNotify(false);
     for (int m = 1; m <= 3; ++m)
-      for (int k = 1; k <= 3; ++k) StakeToggle(m, k)->SetIsOn(false);
+      for (int k = 1; k <= 3; ++k) StakeToggle(m, k)->SetIsOnWithoutNotify(false);
 
     int stored = Preferences::GetInt(PrefKeys::kGameMode);
     int m = (stored == 2 || stored == 3) ? stored : 1;
     StakeGroup(m)->SetActive(true);
-    ModeToggle(m)->SetIsOn(true);
+    ModeToggle(m)->SetIsOnWithoutNotify(true);
     const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
     int bet = Preferences::GetInt(PrefKeys::kBetAmount);
     auto at = std::find(stakes.begin(), stakes.end(), bet);
@@ -367,7 +369,7 @@ void PanelControl::OpenBetPnl() {
       Preferences::SetInt(PrefKeys::kBetAmount, stakes[0]);
     else
       k = static_cast<int>(at - stakes.begin()) + 1;
-    StakeToggle(m, k)->SetIsOn(true);
+    StakeToggle(m, k)->SetIsOnWithoutNotify(true);
     ShowHighlight(m, k);
 
     betPnlTitle1->text = Tr("OYUN MODU", "GAME MODE");
