@@ -114,7 +114,7 @@ class ComputerSeatFixture : public ::testing::Test {
   }
 
   // Takes a stone out of whatever list holds it and appends it to another.
-  static void MoveTo(const Ref<GameObject>& stone, StoneList& to) {
+  static void MoveTo(Ref<GameObject> stone, StoneList& to) {  // by value: it may name a list entry
     for (StoneList* lst : AllLists()) lst->Remove(stone);
     to.Add(stone);
   }
