@@ -182,7 +182,8 @@ void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) 
   auto empty = b.Panel("continueOrNewGamePnl", kDialogSize);
   pc->continueOrNewGamePnl = empty;
   b.Label("stonesAreGoneTxt", empty, kMessage, kMessageSize);
-  // Bound by the game's own step (refill the pile) and by the menu buttons (deal again).
+  // The refill is bound by the game's own step.
+  // FIXME: the deal-again control's handler belongs to the menu buttons, which are not built yet.
   b.ButtonWith(TablePanelsNames::kReDistributionBtn, empty, kLeftButton, kButtonSize, "reDistributionBtnTxt");
   b.ButtonWith(TablePanelsNames::kReDistributionAgainBtn, empty, kRightButton, kButtonSize, "newAGameBtnTxt");
 
