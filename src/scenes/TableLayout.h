@@ -35,6 +35,17 @@ inline constexpr Vector3 kGoToTwinButton{11.6f, -5.4f, 0.0f};
 inline constexpr Vector3 kSeparatorPark{0.0f, 40.0f, 5.0f};
 inline constexpr int kStoreSeparators = 24;
 inline constexpr int kRackSeparators = 16;
+// The game's own objects: avatars beside the name plates, the score board at the top right,
+// the pile counter above the pool, the pot counter left of it.
+inline constexpr Vector3 kAvatar[4] = {
+    {-12.4f, -7.9f, 0.5f}, {12.5f, -0.5f, 0.5f}, {-6.6f, 7.2f, 0.5f}, {-12.5f, -0.5f, 0.5f}};
+inline constexpr float kAvatarSize = 1.6f;
+inline constexpr Vector3 kScorePlate[4] = {
+    {14.6f, 8.2f, 0.5f}, {14.6f, 7.3f, 0.5f}, {14.6f, 6.4f, 0.5f}, {14.6f, 5.5f, 0.5f}};
+inline constexpr float kScorePlateWidth = 2.2f;
+inline constexpr float kScorePlateHeight = 0.75f;
+inline constexpr Vector3 kStonesCountSpot{0.0f, 2.0f, 0.5f};
+inline constexpr Vector3 kBowlSpot{-2.6f, 0.8f, 0.5f};
 }  // namespace TableGeometry
 
 // Every object of the table scene that some component's fields point to.
@@ -70,6 +81,16 @@ struct TableLayout {
   StoneList finishBottomSlots;
   Ref<GameObject> finishIndicator;
   Ref<GameObject> seat3Position;  // moved by the banner's removal
+  // The game's score board (plates with their own materials), seat names, avatars (each with a
+  // sprite renderer and an animator), the two menu badges and the pile and pot counters.
+  std::array<Ref<GameObject>, 4> scorePlates;
+  std::array<Ref<GameObject>, 4> scoreLabels;
+  std::array<Ref<GameObject>, 4> nameLabels;
+  std::array<Ref<GameObject>, 4> avatars;
+  Ref<GameObject> startNewGameBadge;
+  Ref<GameObject> reDistributionAgainBadge;
+  Ref<GameObject> stonesCountLabel;
+  Ref<GameObject> bowlLabel;
 };
 
 // Fills the layout's objects into the scene.

@@ -1,8 +1,14 @@
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
+#include "platform/world/SpriteRenderer.h"
 #include "scenes/TableLayout.h"
 
 using namespace TableGeometry;
@@ -47,6 +53,57 @@ Ref<GameObject> MakeUI(Scene& scene, const std::string& name, Ref<GameObject> pa
   o->transform.parent = parent.Get();
   o->uiRect = UIRect{center, size};
   return o;
+}
+
+// Where a world point lies on the 16:9 canvas, so a label sits over its world object.
+Vector2 OnCanvas(Vector3 world) {
+  float depth = world.z - kCameraPosition.z;
+  float halfHeight = depth * std::tan(kCameraFieldOfView * 0.5f * 3.14159265f / 180.0f);
+  float halfWidth = halfHeight * Canvas::referenceWidth / Canvas::referenceHeight;
+  return {(world.x - kCameraPosition.x) / halfWidth * Canvas::referenceWidth * 0.5f,
+          (world.y - kCameraPosition.y) / halfHeight * Canvas::referenceHeight * 0.5f};
+}
+
+Ref<GameObject> MakeLabel(Scene& scene, const std::string& name, Vector2 center, Vector2 size, Color color,
+                          float fontSize) {
+  auto o = MakeUI(scene, name, nullptr, center, size);
+  auto label = o->AddComponent<Text>();
+  label->color = color;
+  label->fontSize = fontSize;
+  return o;
+}
+
+void BuildGameObjects(Scene& scene, TableLayout& layout) {
+  for (int seat = 0; seat < 4; ++seat) {
+    std::string n = std::to_string(seat + 1);
+    // Each plate has its own material: its colour shows the seat's standing.
+    auto plate =
+        MakeQuad(scene, "p" + n + "PuanBg", "scorePlate", kScorePlate[seat], kScorePlateWidth, kScorePlateHeight);
+    plate->AddComponent<Renderer>()->material = scene.CreateMaterial("p" + n + "PuanMt", Color::White());
+    layout.scorePlates[static_cast<std::size_t>(seat)] = plate;
+    layout.scoreLabels[static_cast<std::size_t>(seat)] =
+        MakeLabel(scene, "p" + n + "PuanTxt1", OnCanvas(kScorePlate[seat]), {120.0f, 40.0f}, Color::White(), 30.0f);
+    layout.nameLabels[static_cast<std::size_t>(seat)] =
+        MakeLabel(scene, "p" + n + "NameTxt", OnCanvas(kNamePlate[seat]), {180.0f, 40.0f}, Color::White(), 28.0f);
+
+    auto avatar = scene.CreateObject("p" + n + "AvatarAnim");
+    avatar->transform.position = kAvatar[seat];
+    avatar->AddComponent<SpriteRenderer>()->size = {kAvatarSize, kAvatarSize};
+    avatar->AddComponent<Animator>();
+    layout.avatars[static_cast<std::size_t>(seat)] = avatar;
+  }
+
+  // The badges of the menu's new-game and deal-again buttons, at the top left.
+  layout.startNewGameBadge = MakeUI(scene, "startNewGameNumberBg", nullptr, {-900.0f, 500.0f}, {28.0f, 28.0f});
+  layout.startNewGameBadge->AddComponent<Image>()->raycastTarget = false;
+  layout.reDistributionAgainBadge =
+      MakeUI(scene, "reDistributionAgainNumberBg", nullptr, {-780.0f, 500.0f}, {28.0f, 28.0f});
+  layout.reDistributionAgainBadge->AddComponent<Image>()->raycastTarget = false;
+
+  layout.stonesCountLabel =
+      MakeLabel(scene, "StonesCountTxt", OnCanvas(kStonesCountSpot), {100.0f, 40.0f}, Color::White(), 30.0f);
+  layout.bowlLabel =
+      MakeLabel(scene, "bowlsTxt", OnCanvas(kBowlSpot), {140.0f, 44.0f}, Color(1.0f, 0.85f, 0.2f), 34.0f);
 }
 
 }  // namespace
@@ -134,4 +191,6 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   }
   layout.finishIndicator = MakeUI(scene, "finishIndicator", layout.finishPnl, {700.0f, -180.0f}, {80.0f, 110.0f});
   layout.finishIndicator->AddComponent<Image>()->raycastTarget = false;
+
+  BuildGameObjects(scene, layout);
 }

@@ -1,0 +1,438 @@
+#include "menus/PanelControl.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "menus/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Time.h"
+#include "platform/sequencing/Tweens.h"
+#include "platform/services/Preferences.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "play/DragAndDrop.h"
+#include "play/FinishTheGame.h"
+#include "services/CatchAll.h"
+
+namespace {
+
+// Stakes by mode (rows 1 to 3) and column, and the highlight's y for each column.
+constexpr std::array<std::array<int, 3>, 3> kStakes{{{50, 100, 250}, {500, 1000, 2500}, {5000, 10000, 25000}}};
+constexpr std::array<float, 3> kHighlightY{85.0f, -5.0f, -95.0f};
+constexpr float kClickVolume = 0.8f;
+
+bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
+
+const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
+
+Ref<std::optional<UIRect>> RectOf(Ref<GameObject> o) {
+  if (!o->uiRect) throw InvalidOperationException(o->name + " has no layout rectangle");
+  return &o->uiRect;
+}
+
+}  // namespace
+
+void PanelControl::Awake() {
+  RegisterSingleton(panelControl);
+  openPnl = false;
+  first = false;
+  CatchAll([this] {
+    choseBg1Rt = RectOf(choseBg1);
+    choseBg2Rt = RectOf(choseBg2);
+    choseBg3Rt = RectOf(choseBg3);
+  });
+}
+
+// ---- open and close convention
+
+bool PanelControl::IsShowing(GameObject* pnl) const {
+  if (std::find(openedPnls.begin(), openedPnls.end(), pnl) == openedPnls.end()) return false;
+  Vector3 s = pnl->transform.localScale;
+  bool scaled = s.x != 0.0f && s.y != 0.0f && s.z != 0.0f;
+  return scaled || Tweens::IsTweening(pnl);
+}
+
+void PanelControl::Shown(Ref<GameObject> pnl) {
+  openPnl = true;
+  if (std::find(openedPnls.begin(), openedPnls.end(), pnl.Get()) == openedPnls.end()) openedPnls.push_back(pnl.Get());
+}
+
+void PanelControl::Hidden(Ref<GameObject> pnl) {
+  std::erase(openedPnls, pnl.Get());
+  // One panel leaving in front of another (the loading panel over the offer) must not let
+  // touches through to the table behind the one that stays.
+  openPnl = std::any_of(openedPnls.begin(), openedPnls.end(), [this](GameObject* o) { return IsShowing(o); });
+}
+
+Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
+  return Tweens::Scale(pnl, {1.0f, 1.0f, 1.0f}, duration);
+}
+
+Tween PanelControl::ScaleOut(Ref<GameObject> pnl, float duration) {
+  return Tweens::Scale(pnl, {0.0f, 0.0f, 0.0f}, duration);
+}
+
+// ---- panels of the hand flow
+
+void PanelControl::OpenSettingsPnl() {
+  CatchAll([this] {
+    Shown(settingsPnl);
+    ScaleIn(settingsPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseSettingsPnl() {
+  CatchAll([this] {
+    Hidden(settingsPnl);
+    ScaleOut(settingsPnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenFinisPnl(int p, Ref<GameObject> go) {
+  CatchAll([this, p, go] {
+    Shown(finishPnl);
+    ScaleIn(finishPnl, 0.2f);
+    FinishTheGame::finishTheGame->WriteResult(p, go);
+  });
+}
+
+void PanelControl::CloseFinisPnl() {
+  CatchAll([this] {
+    Hidden(finishPnl);
+    ScaleOut(finishPnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenContinueOrNewGamePnl(int o) {
+  CatchAll([this, o] {
+    newOrder = o;
+    Shown(continueOrNewGamePnl);
+    ScaleIn(continueOrNewGamePnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseContinueOrNewGamePnl() {
+  CatchAll([this] {
+    Hidden(continueOrNewGamePnl);
+    ScaleOut(continueOrNewGamePnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenContinueOrCancelPnl() {
+  CatchAll([this] {
+    continueOrCancelTxt->text = Tr("Çifte gidersen taşlar açılacak ve sadece çifte bitebileceksin!",
+                                   "If you go in double, the gems will open and you can only finish in double!");
+    cancelBtnTxt->text = Tr("Vazgeç", "Cancel");
+    continueBtnTxt->text = Tr("Devam et", "Continue");
+    Shown(continueOrCancelPnl);
+    ScaleIn(continueOrCancelPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseContinueOrCancelPnl() {
+  CatchAll([this] {
+    Hidden(continueOrCancelPnl);
+    ScaleOut(continueOrCancelPnl, 0.2f);
+  });
+}
+
+void PanelControl::ContinueBtnClick() {
+  CatchAll([this] {
+    Hidden(continueOrCancelPnl);
+    CloseContinueOrCancelPnl();
+    DragAndDrop::dragAndDrop->goTwin = true;
+    DragAndDrop::dragAndDrop->GoToTwin(true, 1);
+  });
+}
+
+void PanelControl::OpenPausePnl() {
+  CatchAll([this] {
+    Shown(pausePnl);
+    ScaleIn(pausePnl, 0.3f).OnComplete([this] { StopTime(); });
+  });
+}
+
+void PanelControl::StopTime() {
+  // The panel is fully up before everything freezes, itself included.
+  CatchAll([] { Time::SetTimeScale(0.0f); });
+}
+
+void PanelControl::ClosePausePnl() {
+  CatchAll([this] {
+    Hidden(pausePnl);
+    ScaleOut(pausePnl, 0.1f);
+  });
+}
+
+void PanelControl::OpenPausePnl1() {
+  CatchAll([this] {
+    Shown(pausePnl1);
+    closePausePnl1BtnTxt->text = Tr("Anladım", "I understand");
+    ScaleIn(pausePnl1, 0.3f);
+  });
+}
+
+void PanelControl::ClosePausePnl1() {
+  CatchAll([this] {
+    Hidden(pausePnl1);
+    ScaleOut(pausePnl1, 0.1f);
+  });
+}
+
+void PanelControl::OpenLoadingPnl() {
+  CatchAll([this] {
+    Shown(loadingPnl);
+    ScaleIn(loadingPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseLoadingPnl() {
+  CatchAll([this] {
+    Hidden(loadingPnl);
+    ScaleOut(loadingPnl, 0.2f);
+  });
+}
+
+// The only offer there is: to double the win (p 2).
+void PanelControl::OpenAdsPnl2(int /*p*/) {
+  CatchAll([this] {
+    Shown(adsPnl1);
+    adsPnlTxt2->text = "";
+    rewardedBtn1Txt->text = Tr("İzle", "Wacht");
+    rewardedBtn2Txt->text = Tr("İzle", "Wacht");
+    adsPnlTxt1->text = Tr("Kazandıklarını ikiye katlamak için bir reklam izle.", "Watch an ad to double your earnings");
+    ScaleIn(adsPnl1, 0.2f);
+  });
+}
+
+void PanelControl::CloseAdsPnl1() {
+  CatchAll([this] {
+    Hidden(adsPnl1);
+    ScaleOut(adsPnl1, 0.2f);
+  });
+}
+
+void PanelControl::OpenWinPnl(int /*p*/) {
+  CatchAll([this] {
+    Shown(winPnl);
+    // FIXME: the win count-up and the confetti are not built yet; the panel only scales in.
+    ScaleIn(winPnl, 0.5f);
+  });
+}
+
+void PanelControl::CloseWinPnl() {
+  CatchAll([this] {
+    Hidden(winPnl);
+    // FIXME: the end of the human's hand behind `finish` is not built yet.
+    ScaleOut(winPnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenGiveGoldDailyPnlPnl() {
+  CatchAll([this] {
+    // FIXME: the seven days' texts and buttons are not built yet.
+    Shown(giveGoldDailyPnl);
+    ScaleIn(giveGoldDailyPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseGiveGoldDailyPnlPnl() {
+  CatchAll([this] {
+    Hidden(giveGoldDailyPnl);
+    ScaleOut(giveGoldDailyPnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenGiveUsRatePnl() {
+  CatchAll([this] {
+    // FIXME: the share suggestion's texts are not built yet.
+    Shown(giveUsRatePnl);
+    ScaleIn(giveUsRatePnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseGiveUsRatePnl() {
+  CatchAll([this] {
+    Hidden(giveUsRatePnl);
+    ScaleOut(giveUsRatePnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenOtherOurGamesPnl() {
+  CatchAll([this] {
+    // FIXME: the other-games question and app buttons are not built yet.
+    Shown(otherOurGamesPnl);
+    ScaleIn(otherOurGamesPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseOtherOurGamesPnl() {
+  CatchAll([this] {
+    Hidden(otherOurGamesPnl);
+    ScaleOut(otherOurGamesPnl, 0.2f);
+  });
+}
+
+// ---- the stake and mode chooser
+
+Ref<GameObject> PanelControl::StakeGroup(int m) const {
+  switch (m) {
+    case 1:
+      return betPnl1;
+    case 2:
+      return betPnl2;
+    case 3:
+      return betPnl3;
+    default:
+      throw ArgumentOutOfRangeException("no stake group for mode " + std::to_string(m));
+  }
+}
+
+Ref<GameObject> PanelControl::Highlight(int m) const {
+  switch (m) {
+    case 1:
+      return choseBg1;
+    case 2:
+      return choseBg2;
+    case 3:
+      return choseBg3;
+    default:
+      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
+  }
+}
+
+Ref<std::optional<UIRect>> PanelControl::HighlightRt(int m) const {
+  switch (m) {
+    case 1:
+      return choseBg1Rt;
+    case 2:
+      return choseBg2Rt;
+    case 3:
+      return choseBg3Rt;
+    default:
+      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
+  }
+}
+
+Ref<Toggle> PanelControl::ModeToggle(int m) const {
+  switch (m) {
+    case 1:
+      return gameModeTGToggle1;
+    case 2:
+      return gameModeTGToggle2;
+    case 3:
+      return gameModeTGToggle3;
+    default:
+      throw ArgumentOutOfRangeException("no mode toggle " + std::to_string(m));
+  }
+}
+
+Ref<Toggle> PanelControl::StakeToggle(int m, int k) const {
+  const std::array<std::array<Ref<Toggle>, 3>, 3> all{{{gameModeTG1Toggle1, gameModeTG1Toggle2, gameModeTG1Toggle3},
+                                                       {gameModeTG2Toggle1, gameModeTG2Toggle2, gameModeTG2Toggle3},
+                                                       {gameModeTG3Toggle1, gameModeTG3Toggle2, gameModeTG3Toggle3}}};
+  if (m < 1 || m > 3 || k < 1 || k > 3)
+    throw ArgumentOutOfRangeException("no stake toggle " + std::to_string(m) + "/" + std::to_string(k));
+  return all[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)];
+}
+
+void PanelControl::ShowHighlight(int m, int k) {
+  Highlight(m)->SetActive(true);
+  HighlightRt(m)->value().center = {0.0f, kHighlightY[static_cast<std::size_t>(k - 1)]};
+}
+
+void PanelControl::OpenBetPnl() {
+  CatchAll([this] {
+    Shown(betPnl);
+
+    for (int m = 1; m <= 3; ++m) {
+      Highlight(m)->SetActive(false);
+      StakeGroup(m)->SetActive(false);
+    }
+    // The preset is silent: opening a panel plays no click, and a mode chosen meanwhile in the
+    // settings must not be written over by the toggles' last state.
+    for (int m = 1; m <= 3; ++m) ModeToggle(m)->SetIsOnWithoutNotify(false);
+    for (int m = 1; m <= 3; ++m)
+      for (int k = 1; k <= 3; ++k) StakeToggle(m, k)->SetIsOnWithoutNotify(false);
+
+    int stored = Preferences::GetInt(PrefKeys::kGameMode);
+    int m = (stored == 2 || stored == 3) ? stored : 1;
+    StakeGroup(m)->SetActive(true);
+    ModeToggle(m)->SetIsOnWithoutNotify(true);
+    const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
+    int bet = Preferences::GetInt(PrefKeys::kBetAmount);
+    auto at = std::find(stakes.begin(), stakes.end(), bet);
+    int k = 1;
+    if (at == stakes.end())
+      Preferences::SetInt(PrefKeys::kBetAmount, stakes[0]);
+    else
+      k = static_cast<int>(at - stakes.begin()) + 1;
+    StakeToggle(m, k)->SetIsOnWithoutNotify(true);
+    ShowHighlight(m, k);
+
+    betPnlTitle1->text = Tr("OYUN MODU", "GAME MODE");
+    betPnlTitle2->text = Tr("BAHİS MİKTARI", "BET AMOUNT");
+    gameModeTGToggle1->gameObject->GetComponentInChildren<Text>()->text = Tr("Kolay", "Easy");
+    gameModeTGToggle2->gameObject->GetComponentInChildren<Text>()->text = Tr("Normal", "Normal");
+    gameModeTGToggle3->gameObject->GetComponentInChildren<Text>()->text = Tr("Zor", "Hard");
+
+    ScaleIn(betPnl, 0.2f).OnComplete([this] { first = true; });
+  });
+}
+
+void PanelControl::CloseBetPnl() {
+  CatchAll([this] {
+    Hidden(betPnl);
+    ScaleOut(betPnl, 0.2f);
+  });
+}
+
+bool PanelControl::GetBetChoose() {
+  for (int m = 1; m <= 3; ++m)
+    for (int k = 1; k <= 3; ++k)
+      if (StakeToggle(m, k)->isOn()) return true;
+  return false;
+}
+
+void PanelControl::ModeClick(int m) {
+  if (!first) return;
+  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  Preferences::SetInt(PrefKeys::kGameMode, m);
+  for (int g = 1; g <= 3; ++g) StakeGroup(g)->SetActive(g == m);
+  for (int g = 1; g <= 3; ++g) Highlight(g)->SetActive(false);
+  for (int g = 1; g <= 3; ++g)
+    for (int k = 1; k <= 3; ++k) StakeToggle(g, k)->SetIsOn(false);
+  const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
+  auto at = std::find(stakes.begin(), stakes.end(), Preferences::GetInt(PrefKeys::kBetAmount));
+  if (at != stakes.end()) {
+    int k = static_cast<int>(at - stakes.begin()) + 1;
+    StakeToggle(m, k)->SetIsOn(true);
+    ShowHighlight(m, k);
+  }
+}
+
+void PanelControl::StakeClick(int m, int k, Ref<Toggle> toggle) {
+  if (!first) return;
+  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  Preferences::SetInt(PrefKeys::kBetAmount, kStakes[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)]);
+  if (!toggle->isOn()) {
+    Highlight(m)->SetActive(false);
+    return;
+  }
+  ShowHighlight(m, k);
+}
+
+void PanelControl::GameModeEasyToogleClick() { ModeClick(1); }
+void PanelControl::GameModeNormalToogleClick() { ModeClick(2); }
+void PanelControl::GameModeHardToogleClick() { ModeClick(3); }
+void PanelControl::GameModeTG1Toggle1Click() { StakeClick(1, 1, gameModeTG1Toggle1); }
+void PanelControl::GameModeTG1Toggle2Click() { StakeClick(1, 2, gameModeTG1Toggle2); }
+void PanelControl::GameModeTG1Toggle3Click() { StakeClick(1, 3, gameModeTG1Toggle3); }
+void PanelControl::GameModeTG2Toggle1Click() { StakeClick(2, 1, gameModeTG2Toggle1); }
+void PanelControl::GameModeTG2Toggle2Click() { StakeClick(2, 2, gameModeTG2Toggle2); }
+void PanelControl::GameModeTG2Toggle3Click() { StakeClick(2, 3, gameModeTG2Toggle3); }
+void PanelControl::GameModeTG3Toggle1Click() { StakeClick(3, 1, gameModeTG3Toggle1); }
+void PanelControl::GameModeTG3Toggle2Click() { StakeClick(3, 2, gameModeTG3Toggle2); }
+void PanelControl::GameModeTG3Toggle3Click() { StakeClick(3, 3, gameModeTG3Toggle3); }

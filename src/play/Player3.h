@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/world/Material.h"
+#include "play/ComputerSeat.h"
+
+// Seat 3, played by the computer.
+class Player3 : public Component {
+ public:
+  static inline Ref<Player3> player3;
+
+  Ref<GameObject> wpDiscardedP3;
+  Ref<GameObject> p3NameBg;
+  Ref<GameObject> p4NameBg;
+  Ref<GameObject> wpDiscardedP4;
+  Ref<Material> playerBgMt;
+  Ref<Material> playerBgMt1;
+  Ref<Material> discardedGreenMt;
+  Ref<Material> discardedRedMt;
+  StoneList discardedLstP3;
+  Ref<AudioSource> leavAS;
+  Ref<GameObject> player3Pos;
+  float volume = 0.8f;
+  Ref<GameObject> go;
+  Ref<GameObject> go1;
+  Ref<GameObject> goTake;
+  Vector3 goPos, go1Pos;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  ComputerSeat computerSeat{
+      *this,
+      3,
+      {p3NameBg, p4NameBg, wpDiscardedP3, wpDiscardedP4, playerBgMt, playerBgMt1, discardedGreenMt, discardedRedMt,
+       discardedLstP3, leavAS, player3Pos, volume, go, go1, goTake, goPos, go1Pos}};
+};

@@ -1,0 +1,5 @@
+#include "play/Player4.h"
+
+void Player4::Awake() { RegisterSingleton(player4); }
+
+void Player4::Update() { computerSeat.Update(); }

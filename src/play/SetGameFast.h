@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// A scene component kept without fields or behaviour.
+class SetGameFast : public Component {};

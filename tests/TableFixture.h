@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StoreLists.h"
+#include "menus/PanelControl.h"
+#include "menus/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/services/Preferences.h"
+#include "platform/ui/Toggle.h"
+#include "play/StartTheGame.h"
+#include "tiles/StoneManager.h"
+#include "tiles/WayPoints.h"
+
+// The table scene with its bet panel up, and the steps that start a game through it.
+class TableFixture : public ::testing::Test {
+ protected:
+  explicit TableFixture(std::uint32_t seed = 11) : app(TableOptions(seed)) {
+    app.LoadScene(2);
+    app.RunFor(0.3f);  // the bet panel scales in
+  }
+
+  void TearDown() override {
+    for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
+  }
+
+  static StartTheGame& game() { return *StartTheGame::startTheGame; }
+  static PanelControl& panels() { return *PanelControl::panelControl; }
+
+  // The first mode's three stakes, by the name of their toggle.
+  static const char* StakeToggle(int bet) {
+    switch (bet) {
+      case 50:
+        return "gameModeTG1Toggle1";
+      case 100:
+        return "gameModeTG1Toggle2";
+      default:
+        return "gameModeTG1Toggle3";
+    }
+  }
+
+  // Chooses 50, 100 or 250 on the bet panel as the player does.
+  void ChooseStake(int bet) {
+    app.TapControl(StakeToggle(bet));
+    app.StepFrames(2);
+    ASSERT_EQ(Preferences::GetInt(PrefKeys::kBetAmount), bet) << "the stake toggle stores its bet";
+  }
+
+  void TapPlay() {
+    app.TapControl("betPnlPlayBtn");
+    app.StepFrames(1);
+  }
+
+  // A game started from the bet panel, played on to the end of its pile count-up.
+  void StartGame(int gold = 1000, int bet = 100) {
+    Preferences::SetInt(PrefKeys::kGoldCount, gold);
+    ChooseStake(bet);
+    TapPlay();
+    ASSERT_EQ(game().order, 1) << "the game started";
+    RunCountUp();
+  }
+
+  // The pile count-up takes 1 s; a little more lets its completion run.
+  void RunCountUp() { app.RunFor(1.1f); }
+
+  static std::string LabelText(const Ref<Text>& label) { return label->text; }
+
+  // Every one of the 106 stones in exactly one working list of the store, or the indicator.
+  static std::string StoneHomes() {
+    std::map<GameObject*, std::vector<std::string>> homes;
+    for (const auto& [name, list] : WorkingLists())
+      for (const auto& stone : *list) homes[stone.Get()].push_back(name);
+    std::string faults;
+    for (const auto& stone : AllStones()) {
+      auto& in = homes[stone.Get()];
+      bool indicator = sm().indicatorStone.Get() == stone.Get();
+      std::size_t count = in.size() + (indicator ? 1u : 0u);
+      if (count != 1) {
+        faults += stone->tag + " " + stone->name + " in " + std::to_string(count) + " places:";
+        for (const auto& n : in) faults += " " + n;
+        if (indicator) faults += " indicator";
+        faults += "; ";
+      }
+    }
+    return faults;
+  }
+
+  // The slots tagged "Full" exactly where a stone of the human's rows lies.
+  static std::string SlotFaults() {
+    std::string faults;
+    for (bool top : {true, false}) {
+      const StoneList& slots = top ? WayPoints::wayPoints->wpTopList : WayPoints::wayPoints->wpBottomList;
+      const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
+      for (const auto& slot : slots) {
+        bool taken = false;
+        for (const auto& stone : stones)
+          taken = taken || std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f;
+        if (slot->tag != (taken ? "Full" : "Empty"))
+          faults += std::string(top ? "top" : "bottom") + " slot " + slot->name + " is " + slot->tag + "; ";
+      }
+    }
+    return faults;
+  }
+
+  HeadlessApp app;
+};
