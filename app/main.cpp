@@ -8,18 +8,13 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Guard.h"
 #include "platform/core/NumberText.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/services/DeviceFacts.h"
 #include "platform/services/Services.h"
-#include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
 #include "services/FirebaseDeviceControl.h"
-#include "tiles/StoneManagerReset.h"
-#include "tiles/StoneManagerStart.h"
-#include "tiles/WayPoints.h"
 
 namespace {
 constexpr int kTableScene = 2;
@@ -69,18 +64,10 @@ int main(int argc, char** argv) {
       DesktopApp::PrintFailure("the game is already running on " + options.dataDir.string());
       return 1;
     }
-    StoneManagerStart start;  // outlives the app, so the deal it starts never outlives it
     DesktopApp app(options);
     RecordDeviceFacts(app.engine().GetServices().GetDeviceFacts());
-    // Until the start-up scenes and the game flow exist, the game opens straight on the table
-    // and deals one hand, so there is a table to look at and stones to touch.
+    // Until the start-up scenes exist, the game opens straight on the table, at its bet panel.
     app.LoadScene(kTableScene);
-    Guard("deal", [&start] {
-      StartTheGame::startTheGame->distributor = 4;
-      WayPoints::wayPoints->ResetWayPoints();
-      StoneManagerReset::stoneManagerReset->ResetIt();
-      start.StartIt();
-    });
     return app.Run();
   } catch (...) {
     DesktopApp::PrintFailure(CurrentExceptionText());

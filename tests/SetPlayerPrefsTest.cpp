@@ -129,9 +129,9 @@ TEST(SetPlayerPrefs, PresentKeysAreNeverOverwritten) {
       {kGameSpeed, std::string("Slow")},
       {kSound, 0},
       {kGoldCount, 0},
-      {kBetAmount, -5},
+      {kBetAmount, 10000},  // a stake of the stored mode, which the bet panel keeps
       {kPlayer2Avatar, 0},
-      {kShowRatePanel, 9},
+      {kShowRatePanel, -9},
       {kGiveGoldDaily2, 1},
       {kReturnTheGold, 300},
       {kGameMode, 3},

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "DesktopFixture.h"
+#include "menus/PanelControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/desktop/SdlUrlOpener.h"
@@ -55,6 +56,8 @@ class DesktopSmoke : public DesktopFixture {};
 TEST_F(DesktopSmoke, TableWithDealtHandIsDrawnClickedAndCaptured) {
   DesktopApp& desktop = Start(BuildGameScene);
   desktop.LoadScene(2);
+  // The table opens on the bet panel; this test looks at the table behind it.
+  PanelControl::panelControl->CloseBetPnl();
   DealHand();
   RunFrames(4 * 60);
 
