@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/StartupScenes.h"
 #include "scenes/TableLayout.h"
 #include "services/FirebaseSaveError.h"
 
@@ -26,6 +27,8 @@ void BuildTable(Scene& scene) {
   WireRackComponents(scene, layout);
   WireSeatComponents(scene, layout);
   WireHumanComponents(scene, layout);
+  WireMenuComponents(scene, layout);
+  WireDeviceComponents(scene, layout);
   WireGameComponents(scene, layout);
 }
 
@@ -34,6 +37,12 @@ void BuildTable(Scene& scene) {
 void BuildGameScene(int buildIndex, Scene& scene) {
   EnsureErrorReporter(scene);
   switch (buildIndex) {
+    case 0:
+      BuildStartupScene(scene);
+      break;
+    case 1:
+      BuildSplashScene(scene);
+      break;
     case 2:
       BuildTable(scene);
       break;

@@ -102,4 +102,6 @@ void WireStoneComponents(Scene& scene, TableLayout& layout);
 void WireRackComponents(Scene& scene, TableLayout& layout);
 void WireSeatComponents(Scene& scene, TableLayout& layout);
 void WireHumanComponents(Scene& scene, TableLayout& layout);
+void WireMenuComponents(Scene& scene, TableLayout& layout);
+void WireDeviceComponents(Scene& scene, TableLayout& layout);
 void WireGameComponents(Scene& scene, TableLayout& layout);

@@ -2,7 +2,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenes/TableLayout.h"
-#include "services/AdmobManager.h"
 #include "tiles/AddPerStone.h"
 #include "tiles/ColorControl.h"
 #include "tiles/PerControl.h"
@@ -36,7 +35,4 @@ void WireStoneComponents(Scene& scene, TableLayout& layout) {
   rules->AddComponent<PerControl>();
   rules->AddComponent<PerControlTwin>();
   rules->AddComponent<ColorControl>();
-
-  // FIXME: the advertising component's own object comes with the device issue.
-  scene.CreateObject("AdmobManager")->AddComponent<AdmobManager>()->p3Pos = layout.seat3Position;
 }

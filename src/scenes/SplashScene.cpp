@@ -1,0 +1,4 @@
+#include "platform/core/Scene.h"
+#include "scenes/StartupScenes.h"
+
+void BuildSplashScene(Scene& scene) { (void)scene; }
