@@ -58,6 +58,8 @@ struct PointsCase {
   bool potFirst;  // the pot is paid and the win panel shown before the hand ends
 };
 
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.what; }
+
 class HumanFinishPoints : public HumanFinishScoring, public ::testing::WithParamInterface<PointsCase> {};
 
 TEST_P(HumanFinishPoints, EachOtherSeatLosesTheFinishsPointsAndThePotIsPaidFirstWhereItIs) {
