@@ -1,5 +1,8 @@
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "PanelFixture.h"
 #include "platform/services/DeviceFacts.h"
@@ -173,4 +176,36 @@ TEST_F(DailyGoldTest, ThePanelShowsTheGoldAndItsTextsInBothLanguages) {
     Close();
     EXPECT_FALSE(pc().openPnl);
   }
+}
+
+TEST(DailyGoldAcrossRuns, TheCalendarIsKeptFromOneRunOfTheGameToTheNext) {
+  auto folder = std::filesystem::temp_directory_path() / ("okey-daily-gold-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  HeadlessOptions o = FirstRunAtEight();
+  o.dataDir = folder;
+  {
+    HeadlessApp first(o);
+    first.LoadScene(2);
+    first.RunFor(0.3f);
+    Preferences::SetInt(DayKey(1), 1);  // what the claim of day 1 stores
+    first.Quit();
+  }
+  {
+    o.deviceTime = LocalDateTime{2026, 6, 16, 9, 30, 0, 0};
+    HeadlessApp second(o);
+    second.LoadScene(2);
+    second.RunFor(0.3f);
+    PanelControl::panelControl->CloseBetPnl();
+    PanelControl::panelControl->OpenGiveGoldDailyPnlPnl();
+    auto claimable = [&](int k) {
+      return second.Find("giveGoldDailyPnlBtn" + std::to_string(k))->GetComponent<Button>()->interactable;
+    };
+    EXPECT_FALSE(claimable(1)) << "yesterday's day";
+    EXPECT_TRUE(claimable(2)) << "the next run's day is the cycle's second";
+    EXPECT_EQ(second.Find("giveGoldDailyPnlBtn1Txt")->GetComponent<Text>()->text, "TAKEN")
+        << "the claim kept across runs";
+    for (const auto& e : second.Errors()) ADD_FAILURE() << "caught failure: " << e;
+    second.Quit();
+  }
+  std::filesystem::remove_all(folder);
 }
