@@ -17,6 +17,7 @@ class GameEnd : public TableFixture {
     for (int i = 0; i < 4; ++i) Preferences::SetInt(kPlayerRemainingNumber[i], points[i]);
   }
   static int Gold() { return Preferences::GetInt(kGoldCount); }
+  static bool Showing(const Ref<GameObject>& pnl) { return pnl->transform.localScale.x > 0.5f; }
 };
 
 // The human's finish tests for the end a moment after its result panel opens; a continue
@@ -69,9 +70,16 @@ TEST_F(GameEnd, TheAwardUsesTheStoredBetAndLeavesTheLabelsBehind) {
   EXPECT_FALSE(ft().continueBtn->activeSelf());
   EXPECT_TRUE(ft().newAGameBtn->activeSelf());
   EXPECT_TRUE(PlayManager::playManager->winning.Empty());
-  // The bet panel's count brings them up to the stored gold.
-  game().OpenStartPnl();
-  app.RunFor(1.2f);
+  // The result panel's new-game control leads to the bet panel, whose count brings the labels
+  // up to the stored gold.
+  game().order = 2;
+  panels().OpenFinisPnl(2, sm().stones[0]);
+  app.RunFor(0.3f);
+  app.TapControl("newAGameBtn");
+  app.RunFor(2.9f);
+  EXPECT_FALSE(Showing(panels().betPnl)) << "a computer seat's turn waits 3 s";
+  app.RunFor(1.4f);
+  EXPECT_TRUE(Showing(panels().betPnl)) << "the new-game control opens the bet panel";
   EXPECT_EQ(LabelText(GoldManager::goldManager->goldTxt), "1900");
 }
 
