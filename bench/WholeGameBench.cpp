@@ -87,6 +87,6 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames) / games);
   if (!app.Errors().empty()) state.SkipWithError(app.Errors().front().c_str());
 }
-BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
