@@ -4,6 +4,7 @@
 
 #include "StartupFixture.h"
 #include "platform/services/Settings.h"
+#include "platform/storage/SqliteDatabase.h"
 
 namespace {
 
@@ -353,6 +354,35 @@ TEST_F(StartupChecks, TheSecondTryAgainReloadsTheChecksAfterThreeSeconds) {
   RunForSettled(app, 0.2f);
   EXPECT_EQ(checks().version2, 0) << "scene 0 loaded again";
   cloud().HoldReads(false);
+}
+
+// On a device: the 8-second step quits without a record; the other steps report like any other.
+TEST_F(StartupChecks, OnADeviceOnlyTheTimersFailureQuitsWithoutARecord) {
+  const std::pair<const char*, bool> cases[] = {{"the 8-second step", false}, {"the try-again", true}};
+  for (const auto& [what, recorded] : cases) {
+    SCOPED_TRACE(what);
+    HeadlessOptions o = Options();
+    o.editorMode = false;
+    HeadlessApp device(o);
+    device.SetOnline(true);
+    auto& s = device.engine().GetServices();
+    s.GetSettings().Set(Settings::kErrorToken, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    s.GetCloud().HoldReads(true);
+    device.LoadScene(0);
+    StepSettled(device, 3);
+    checks().spinner1 = nullptr;  // both steps fail on it
+    if (recorded)
+      checks().TryAgainBtnClick();
+    else
+      RunForSettled(device, 8.2f);
+    EXPECT_TRUE(device.QuitRequested());
+    s.GetCloud().HoldReads(false);
+    Settle(device);
+    SqliteDatabase db(device.DataDir() / "cloud.sqlite");
+    auto count = db.Prepare("SELECT COUNT(*) FROM nodes WHERE path LIKE 'errorLog/%/errMsg'");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), recorded ? 1 : 0);
+  }
 }
 
 }  // namespace
