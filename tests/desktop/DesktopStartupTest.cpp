@@ -1,9 +1,12 @@
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "DesktopFixture.h"
+#include "GameProcess.h"
 #include "menus/PanelControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +14,7 @@
 #include "platform/services/DeviceFacts.h"
 #include "platform/services/Services.h"
 #include "platform/services/cloud/CloudDatabase.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TablePanelsLayout.h"
@@ -93,6 +97,38 @@ TEST_F(DesktopStartup, AnOfflineStartStillReachesTheTable) {
   EXPECT_EQ(Scene(), 1);
   ASSERT_TRUE(FramesUntil([&] { return TableInteractive(); }));
   EXPECT_FALSE(FirebaseDeviceControl::deviceName1.has_value());
+}
+
+// The game as its user starts it, with the operators' rows set by the sqlite3 tool's statement:
+// too old a version keeps it at the force-update screen, and the switches are stored.
+TEST(DesktopStartupProcess, TheLocalStoresLowestVersionHoldsTheGameAtTheUpdateScreen) {
+  if (!DeviceFacts::HostHasNetwork()) GTEST_SKIP() << "offline hosts skip the checks";
+  namespace fs = std::filesystem;
+  const fs::path xdg = fs::temp_directory_path() / ("okey-startup-" + std::to_string(getpid()));
+  fs::remove_all(xdg);
+  fs::create_directories(xdg / "okey");
+  {
+    SqliteDatabase cloud(xdg / "okey" / "cloud.sqlite");
+    cloud.Exec("CREATE TABLE nodes (path TEXT PRIMARY KEY, value TEXT NOT NULL, kind TEXT NOT NULL DEFAULT 'string')");
+    cloud.Exec(
+        "INSERT OR REPLACE INTO nodes(path, value, kind) VALUES ('checkVersion/version', '999999', 'int'), "
+        "('checkAds/bannerAd', '0', 'int')");
+  }
+  {
+    GameProcess game({xdg, {}, {}, false});
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // past the splash's 2 s, had it started
+    EXPECT_TRUE(game.Running()) << game.ErrorText();
+    SqliteDatabase prefs(xdg / "okey" / "prefs.sqlite");
+    auto read = prefs.Prepare("SELECT key, value FROM prefs WHERE key IN ('bannerAd', 'goldCount') ORDER BY key");
+    ASSERT_TRUE(read.Step());
+    EXPECT_EQ(read.ColumnText(0), "bannerAd");
+    EXPECT_EQ(read.ColumnText(1), "0");
+    EXPECT_FALSE(read.Step()) << "the table never opened, so it wrote no first-run gold";
+    game.Terminate();
+    EXPECT_TRUE(game.WaitExit(std::chrono::seconds(20)));
+  }
+  std::error_code ignored;
+  fs::remove_all(xdg, ignored);
 }
 
 }  // namespace
