@@ -126,6 +126,12 @@ class PanelControl : public Component {
   void GameModeTG3Toggle2Click();
   void GameModeTG3Toggle3Click();
 
+  // queries
+  // The gift days' button, claim label and amount, by day 1 to 7.
+  Ref<GameObject> DayButton(int k) const;
+  Ref<Text> DayLabel(int k) const;
+  Ref<Text> DayAmount(int k) const;
+
  private:
   // Whether a panel is showing: opened by this host since its last close, and either scaled
   // up some way or on its way in.
@@ -146,11 +152,7 @@ class PanelControl : public Component {
   void ShowHighlight(int m, int k);
   // Marks the maker's other apps that the device has installed.
   void IsPackageInstalled();
-  // The gift days' controls, by day 1 to 7.
-  Ref<GameObject> DayButton(int k) const;
   Ref<Text> DayTitle(int k) const;
-  Ref<Text> DayAmount(int k) const;
-  Ref<Text> DayLabel(int k) const;
   // The six app buttons and their labels, in their fixed order 0 to 5.
   Ref<GameObject> AppButton(int i) const;
   Ref<Text> AppLabel(int i) const;
