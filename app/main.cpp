@@ -17,7 +17,7 @@
 #include "services/FirebaseDeviceControl.h"
 
 namespace {
-constexpr int kTableScene = 2;
+constexpr int kStartUpScene = 0;
 
 void Usage() {
   std::cout << "usage: okey [--editor] [--software] [--window WIDTHxHEIGHT]\n"
@@ -26,7 +26,8 @@ void Usage() {
 }
 
 // Error records carry the device facts from the first failure on, so they are taken before
-// anything can fail. The version number is the version text without its dots: 1.2.3 is 123.
+// anything can fail; the start-up checks take them again, and an offline start drops them.
+// The version number is the version text without its dots: 1.2.3 is 123.
 void RecordDeviceFacts(const DeviceFacts& facts) {
   std::string digits = Application::version();
   std::erase(digits, '.');
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
     }
     DesktopApp app(options);
     RecordDeviceFacts(app.engine().GetServices().GetDeviceFacts());
-    // Until the start-up scenes exist, the game opens straight on the table, at its bet panel.
-    app.LoadScene(kTableScene);
+    // The checks, then the splash, which loads the table.
+    app.LoadScene(kStartUpScene);
     return app.Run();
   } catch (...) {
     DesktopApp::PrintFailure(CurrentExceptionText());

@@ -111,9 +111,10 @@ TEST(SetPlayerPrefs, FirstRunWritesEveryDefault) {
   }
 }
 
-TEST(SetPlayerPrefs, TurkishStoredLanguageGivesTurkishNames) {
+// The language is stored from the device before the defaults are written.
+TEST(SetPlayerPrefs, TurkishDeviceLanguageGivesTurkishNames) {
   DataDir dir;
-  Start run(dir.path, [] { Preferences::SetString(kLanguage, "Turkish"); });
+  Start run(dir.path, [] { Services::Current().GetDeviceFacts().SetSystemLanguage("Turkish"); });
   ExpectStored(kName, std::string("Oyuncu 1"));
   ExpectStored(kP2Name, std::string("Oyuncu 2"));
   ExpectStored(kP3Name, std::string("Oyuncu 3"));
@@ -133,7 +134,6 @@ TEST(SetPlayerPrefs, PresentKeysAreNeverOverwritten) {
       {kPlayer2Avatar, 0},
       {kShowRatePanel, -9},
       {kGiveGoldDaily2, 1},
-      {kReturnTheGold, 300},
       {kGameMode, 3},
   };
   Start run(dir.path, [&] {

@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Time.h"
 #include "platform/sequencing/Tweens.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/DeviceFacts.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/world/ParticleSystem.h"
 #include "play/DragAndDrop.h"
 #include "play/FinishTheGame.h"
+#include "play/StartTheGame.h"
 #include "services/CatchAll.h"
 
 namespace {
@@ -22,6 +31,12 @@ namespace {
 constexpr std::array<std::array<int, 3>, 3> kStakes{{{50, 100, 250}, {500, 1000, 2500}, {5000, 10000, 25000}}};
 constexpr std::array<float, 3> kHighlightY{85.0f, -5.0f, -95.0f};
 constexpr float kClickVolume = 0.8f;
+constexpr float kConfettiVolume = 0.8f;
+constexpr float kCountDuration = 2.0f;
+
+std::string WholePart(float x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
+
+DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 
 bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
 
@@ -214,26 +229,128 @@ void PanelControl::CloseAdsPnl1() {
   });
 }
 
-void PanelControl::OpenWinPnl(int /*p*/) {
-  CatchAll([this] {
+void PanelControl::OpenWinPnl(int p) {
+  CatchAll([this, p] {
     Shown(winPnl);
-    // FIXME: the win count-up and the confetti are not built yet; the panel only scales in.
-    ScaleIn(winPnl, 0.5f);
+    winPnlDoubleBtnTxt->text = Tr("İkiye Katla", "Double");
+    cntFloat = 0.0f;
+    ScaleIn(winPnl, 0.5f).OnComplete([this, p] { GoldCountCounter(p, true); });
   });
 }
 
 void PanelControl::CloseWinPnl() {
   CatchAll([this] {
     Hidden(winPnl);
-    // FIXME: the end of the human's hand behind `finish` is not built yet.
     ScaleOut(winPnl, 0.2f);
+    if (finish) {
+      finish = false;
+      DragAndDrop::dragAndDrop->Finish();
+      StartTheGame::startTheGame->putAmount = 0;
+    }
   });
+}
+
+void PanelControl::GoldCountCounter(int p, bool b) {
+  CatchAll([this, p, b] {
+    if (b) {
+      for (auto ps : {confettiPs1, confettiPs2, confettiPs3, confettiPs4, confettiPs5, confettiPs6, confettiPs7})
+        ps->Play();
+      // A celebration, not a click: it plays whatever the sound setting says.
+      audioConfetti->PlayOneShot(audioConfetti->clip, kConfettiVolume);
+    }
+    Tweens::Value([this] { return GetCnt(); }, [this](float v) { SetCnt(v); }, static_cast<float>(p), kCountDuration)
+        .SetEase(Ease::OutQuad);
+  });
+}
+
+float PanelControl::GetCnt() { return cntFloat; }
+
+void PanelControl::SetCnt(float x) {
+  CatchAll([this, x] {
+    cntFloat = x;
+    winPnlGoldCountTxt->text = WholePart(x);
+  });
+}
+
+Ref<GameObject> PanelControl::DayButton(int k) const {
+  const std::array<Ref<GameObject>, 7> all{giveGoldDailyPnlBtn1, giveGoldDailyPnlBtn2, giveGoldDailyPnlBtn3,
+                                           giveGoldDailyPnlBtn4, giveGoldDailyPnlBtn5, giveGoldDailyPnlBtn6,
+                                           giveGoldDailyPnlBtn7};
+  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
+  return all[static_cast<std::size_t>(k - 1)];
+}
+
+Ref<Text> PanelControl::DayTitle(int k) const {
+  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlTitleTxt1, giveGoldDailyPnlTitleTxt2, giveGoldDailyPnlTitleTxt3,
+                                     giveGoldDailyPnlTitleTxt4, giveGoldDailyPnlTitleTxt5, giveGoldDailyPnlTitleTxt6,
+                                     giveGoldDailyPnlTitleTxt7};
+  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
+  return all[static_cast<std::size_t>(k - 1)];
+}
+
+Ref<Text> PanelControl::DayAmount(int k) const {
+  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlCounttTxt1, giveGoldDailyPnlCounttTxt2, giveGoldDailyPnlCounttTxt3,
+                                     giveGoldDailyPnlCounttTxt4, giveGoldDailyPnlCounttTxt5, giveGoldDailyPnlCounttTxt6,
+                                     giveGoldDailyPnlCounttTxt7};
+  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
+  return all[static_cast<std::size_t>(k - 1)];
+}
+
+Ref<Text> PanelControl::DayLabel(int k) const {
+  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlBtn1Txt, giveGoldDailyPnlBtn2Txt, giveGoldDailyPnlBtn3Txt,
+                                     giveGoldDailyPnlBtn4Txt, giveGoldDailyPnlBtn5Txt, giveGoldDailyPnlBtn6Txt,
+                                     giveGoldDailyPnlBtn7Txt};
+  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
+  return all[static_cast<std::size_t>(k - 1)];
 }
 
 void PanelControl::OpenGiveGoldDailyPnlPnl() {
   CatchAll([this] {
-    // FIXME: the seven days' texts and buttons are not built yet.
+    giveGoldDailyPnlGoldCountTxt->text = std::to_string(Preferences::GetInt(PrefKeys::kGoldCount));
+
+    DeviceFacts& device = Device();
+    dt1 = device.Now();
+    auto day7 = device.TryParseDateTime(Preferences::GetString(PrefKeys::kGiveGoldDaily7Dtm));
+    // A date that no longer reads (the culture changed) counts as expired: a fresh cycle
+    // rather than a panel that fails on every opening.
+    bool unreadable = !day7;
+    for (int k = 1; k <= 6; ++k)
+      if (!device.TryParseDateTime(Preferences::GetString(PrefKeys::kGiveGoldDailyDtm[k - 1]))) unreadable = true;
+    if (day7) dt2 = *day7;
+    if (unreadable || dt2 < dt1) {
+      for (int k = 1; k <= 7; ++k) {
+        Preferences::SetInt(PrefKeys::kGiveGoldDaily[k - 1], 0);
+        LocalDateTime moment = k == 1 ? dt1.AddSeconds(-1) : dt1.AddDays(k - 1);
+        Preferences::SetString(PrefKeys::kGiveGoldDailyDtm[k - 1], device.FormatDateTime(moment));
+      }
+    }
+
+    for (int k = 1; k <= 7; ++k) DayButton(k)->GetComponent<Button>()->interactable = false;
+
+    dt1 = device.Now();
+    for (int k = 1; k <= 7; ++k) {
+      auto stored = device.TryParseDateTime(Preferences::GetString(PrefKeys::kGiveGoldDailyDtm[k - 1]));
+      if (!stored) continue;
+      dt2 = *stored;
+      // Only the day of the month is compared, as the calendar has always done.
+      if (dt2.day == dt1.day)
+        DayButton(k)->GetComponent<Button>()->interactable = Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) == 0;
+    }
+
     Shown(giveGoldDailyPnl);
+
+    const bool turkish = Turkish();
+    for (int k = 1; k <= 7; ++k) {
+      DayTitle(k)->text = std::to_string(k) + (turkish ? ". GÜN" : ". DAY");
+      if (Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) != 0) {
+        DayLabel(k)->text = turkish ? "ALINDI" : "TAKEN";
+        DayAmount(k)->text = "0";
+      } else {
+        DayAmount(k)->text = "1000";
+        DayLabel(k)->text = turkish ? "AL" : "TAKE";
+      }
+    }
+
     ScaleIn(giveGoldDailyPnl, 0.2f);
   });
 }
@@ -247,8 +364,10 @@ void PanelControl::CloseGiveGoldDailyPnlPnl() {
 
 void PanelControl::OpenGiveUsRatePnl() {
   CatchAll([this] {
-    // FIXME: the share suggestion's texts are not built yet.
     Shown(giveUsRatePnl);
+    giveUsRatePnlTxt->text =
+        Tr("Oyunu paylaş arkadaşların ilk senden duysun!", "Share the game, let your friends hear from you first!");
+    giveUsRatePnlBtnTxt->text = Tr("Paylaş", "Share");
     ScaleIn(giveUsRatePnl, 0.2f);
   });
 }
@@ -260,11 +379,50 @@ void PanelControl::CloseGiveUsRatePnl() {
   });
 }
 
+Ref<GameObject> PanelControl::AppButton(int i) const {
+  const std::array<Ref<GameObject>, 6> all{ulvano, pellora, quenzo, ravisk, sorvane, tiberly};
+  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
+  return all[static_cast<std::size_t>(i)];
+}
+
+Ref<Text> PanelControl::AppLabel(int i) const {
+  const std::array<Ref<Text>, 6> all{ulvanoBtnTxt, pelloraBtnTxt, quenzoBtnTxt,
+                                     RaviskBtnTxt, SorvaneBtnTxt, TiberlyBtnTxt};
+  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
+  return all[static_cast<std::size_t>(i)];
+}
+
 void PanelControl::OpenOtherOurGamesPnl() {
   CatchAll([this] {
-    // FIXME: the other-games question and app buttons are not built yet.
     Shown(otherOurGamesPnl);
+    otherOurGamesPnlTxt->text = Tr("Diğer oyunlarımızı denedinizmi?", "Have you tried our other games?");
+    for (int i = 0; i < Settings::kOtherAppCount; ++i) AppLabel(i)->text = Tr("Google play'e git", "Go to Google play");
+    suggestionLaterTxt->text = Tr("Daha Sonra", "Later");
+    suggestionNeverTxt->text = Tr("Tekrar sorma", "Never ask");
+    IsPackageInstalled();
     ScaleIn(otherOurGamesPnl, 0.2f);
+  });
+}
+
+void PanelControl::IsPackageInstalled() {
+  CatchAll([this] {
+    if (Application::platform() != RuntimePlatform::Android) return;
+    AndroidBridge& bridge = Services::Current().GetAndroidBridge();
+    const Settings& settings = Services::Current().GetSettings();
+    AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
+    auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
+    AndroidValue metaData = bridge.GetStatic(packageManager, "GET_META_DATA");
+    auto installed = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
+    int size = std::get<int>(bridge.Call(installed, "size", {}));
+    for (int index = 0; index < size; ++index) {
+      auto info = std::get<AndroidObject>(bridge.Call(installed, "get", {index}));
+      auto packageName = std::get<std::string>(bridge.GetField(info, "packageName"));
+      for (int i = 0; i < Settings::kOtherAppCount; ++i) {
+        if (settings.OtherAppPackage(i) != packageName) continue;
+        AppButton(i)->GetComponent<Button>()->interactable = false;
+        AppLabel(i)->text = Tr("Yüklü", "Loaded");
+      }
+    }
   });
 }
 

@@ -99,6 +99,9 @@ class PanelControl : public Component {
   void CloseAdsPnl1();
   void OpenWinPnl(int p);
   void CloseWinPnl();
+  void GoldCountCounter(int p, bool b);
+  float GetCnt();
+  void SetCnt(float x);
   void OpenGiveGoldDailyPnlPnl();
   void CloseGiveGoldDailyPnlPnl();
   void OpenGiveUsRatePnl();
@@ -123,6 +126,12 @@ class PanelControl : public Component {
   void GameModeTG3Toggle2Click();
   void GameModeTG3Toggle3Click();
 
+  // queries
+  // The gift days' button, claim label and amount, by day 1 to 7.
+  Ref<GameObject> DayButton(int k) const;
+  Ref<Text> DayLabel(int k) const;
+  Ref<Text> DayAmount(int k) const;
+
  private:
   // Whether a panel is showing: opened by this host since its last close, and either scaled
   // up some way or on its way in.
@@ -141,6 +150,12 @@ class PanelControl : public Component {
   Ref<Toggle> ModeToggle(int m) const;
   Ref<Toggle> StakeToggle(int m, int k) const;
   void ShowHighlight(int m, int k);
+  // Marks the maker's other apps that the device has installed.
+  void IsPackageInstalled();
+  Ref<Text> DayTitle(int k) const;
+  // The six app buttons and their labels, in their fixed order 0 to 5.
+  Ref<GameObject> AppButton(int i) const;
+  Ref<Text> AppLabel(int i) const;
 
   // Panels opened and not closed since; the flag clears only when none of them still shows.
   std::vector<GameObject*> openedPnls;

@@ -1,12 +1,19 @@
 #include "play/DragAndDrop.h"
 
 #include <cmath>
+#include <optional>
+#include <variant>
 
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
+#include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/sequencing/Tweens.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/ReviewService.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Physics.h"
 #include "platform/world/Renderer.h"
@@ -150,7 +157,7 @@ void DragAndDrop::KeepIt() {
     } else if (tag == "reOrderTwin") {
       if (t >= 10.0f) ReOrderButton::reOrderButton->ReorderTwin();
     } else if (tag == "extraOkBtn") {
-      // FIXME: the extra okey exchange (WachtAdsForExtraOk) is not built yet; only the press shows.
+      if (t >= 10.0f) WachtAdsForExtraOk();
       PressButton(0.4f);
     } else {
       GoToTwinButton();
@@ -175,8 +182,10 @@ void DragAndDrop::KeepIt() {
   offset = toDrag->position - v3;
   chanceTag = false;
   wpGo = nullptr;
-  // FIXME: while the extra okey waits for its stone (giveExtOk), GiveExtraOk1 takes the touch;
-  // the extra okey exchange is not built yet.
+  if (giveExtOk) {
+    GiveExtraOk1();
+    return;
+  }
   auto& sm = *StoneManager::stoneManager;
   auto& wp = *WayPoints::wayPoints;
   const float slotX = RoundHalfEven(touchPosX);
@@ -420,7 +429,9 @@ void DragAndDrop::LeaveItDiscarded() {
     GetCount();
     if (cntTop) sm.player1istakaTop.Remove(touchGo);
     if (cntBottom) sm.player1istakaBottom.Remove(touchGo);
-    MoveAndSnap(wpDiscardedP1->transform.position);
+    // The pile's top lies at depth 0, in front of the stones under it (the spot lies behind).
+    const Vector3 spot = wpDiscardedP1->transform.position;
+    MoveAndSnap({spot.x, spot.y, 0.0f});
     SetDiscarded1::setDiscarded1->SetIt(sm.player1Discarded, 1);
     SetMaterial(wpDiscardedP1, discardedRedMt);
     SetMaterial(wpDiscardedP2, discardedGreenMt);
@@ -433,7 +444,7 @@ void DragAndDrop::LeaveItDiscarded() {
     if (totalCnt != 15) NotificationManager::notificationManager->ErrorMessage(game.order == 1 ? 2 : 1, txt);
     GoBack(0.0f);
   }
-  // FIXME: the review, share and other-games suggestion schedule runs here; not built yet.
+  SuggestionSchedule();
   goDiscarded = nullptr;
 }
 
@@ -714,4 +725,112 @@ Coroutine DragAndDrop::FinishEnum() {
   }
   SaveStatistics::saveStatistics->SaveIt();
   FinishTheGame::finishTheGame->FinishIt();
+}
+
+void DragAndDrop::WachtAdsForExtraOk() { GiveExtraOk(); }
+
+void DragAndDrop::GiveExtraOk() {
+  CatchAll([this] {
+    if (extOk) {
+      NotificationManager::notificationManager->ErrorMessage(4, txt);
+      return;
+    }
+    extOk = true;
+    giveExtOk = true;
+    PanelControl::panelControl->OpenPausePnl1();
+  });
+}
+
+void DragAndDrop::GiveExtraOk1() {
+  CatchAll([this] {
+    auto& sm = *StoneManager::stoneManager;
+    const Vector3 lifted{touchPosX, touchPosY, touchPosZ};
+    GetCount();
+    if (!cntTop && !cntBottom) {
+      MoveAndSnap(lifted);
+      NotificationManager::notificationManager->ErrorMessage(6, txt);
+    } else {
+      giveExtOk = false;
+      cnt = 0;
+      for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom})
+        for (const auto& stone : *row)
+          if (stone->tag == "Ok") ++cnt;
+      if (cnt > 1) {
+        MoveAndSnap(lifted);
+        NotificationManager::notificationManager->ErrorMessage(5, txt);
+      } else {
+        const int indicatorNumber = StoneNumber::Of(sm.indicatorStone);
+        name1 = indicatorNumber == 13 ? 1 : indicatorNumber + 1;
+        StoneNumber::Name(sm.ExtraOk, name1);
+        sm.player1Discarded.Add(touchGo);
+        GetCount();
+        if (cntTop) {
+          sm.player1istakaTop.Remove(touchGo);
+          sm.player1istakaTop.Add(sm.ExtraOk);
+        } else if (cntBottom) {
+          sm.player1istakaBottom.Remove(touchGo);
+          sm.player1istakaBottom.Add(sm.ExtraOk);
+        }
+        // The pile's top lies at depth 0, in front of the stones under it.
+        const Vector3 spot = wpDiscardedP1->transform.position;
+        Tweens::Move(touchGo, {spot.x, spot.y, 0.0f}, kMoveTime).OnComplete([this, lifted] {
+          GiveExtraOkSetPos(lifted);
+        });
+        SetDiscarded1::setDiscarded1->SetIt(sm.player1Discarded, 1);
+      }
+    }
+    touchGo->transform.localScale = {1.0f, 1.0f, 1.0f};
+  });
+}
+
+void DragAndDrop::GiveExtraOkSetPos(Vector3 to) { Tweens::Move(StoneManager::stoneManager->ExtraOk, to, 0.5f); }
+
+void DragAndDrop::SuggestionSchedule() {
+  const int gameCount = Preferences::GetInt(PrefKeys::kGameCount);
+  const bool android = Application::platform() == RuntimePlatform::Android;
+  if (Preferences::GetInt(PrefKeys::kShowRatePanel) == gameCount) {
+    Preferences::SetInt(PrefKeys::kShowRatePanel, gameCount + 2);
+    if (android) StartCoroutine(enumerator());
+  }
+  if (Preferences::GetInt(PrefKeys::kShowSharePanel) == gameCount) {
+    Preferences::SetInt(PrefKeys::kShowSharePanel, gameCount + 4);
+    if (android) PanelControl::panelControl->OpenGiveUsRatePnl();
+  }
+  if (Preferences::GetInt(PrefKeys::kShowOtherPanel) == gameCount) {
+    Preferences::SetInt(PrefKeys::kShowOtherPanel, gameCount + 6);
+    if (IsPackageInstalled()) PanelControl::panelControl->OpenOtherOurGamesPnl();
+  }
+}
+
+Coroutine DragAndDrop::enumerator() {
+  co_await WaitSeconds(0.1f);
+  auto& review = Services::Current().GetReviewService();
+  review.RequestReviewFlow([&review](std::optional<std::string> error, ReviewInfo info) {
+    if (error) return;
+    review.LaunchReviewFlow(info, {});
+  });
+}
+
+bool DragAndDrop::IsPackageInstalled() {
+  bool notAll = false;
+  CatchAll([this, &notAll] {
+    if (Application::platform() != RuntimePlatform::Android) return;
+    otherCnt = 0;
+    auto& services = Services::Current();
+    auto& bridge = services.GetAndroidBridge();
+    const AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
+    const auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
+    const AndroidValue metaData =
+        bridge.GetStatic(bridge.FindClass("android.content.pm.PackageManager"), "GET_META_DATA");
+    const auto apps = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
+    const int size = std::get<int>(bridge.Call(apps, "size", {}));
+    for (int i = 0; i < size; ++i) {
+      const auto app = std::get<AndroidObject>(bridge.Call(apps, "get", {i}));
+      const auto packageName = std::get<std::string>(bridge.GetField(app, "packageName"));
+      for (int k = 0; k < Settings::kOtherAppCount; ++k)
+        if (services.GetSettings().OtherAppPackage(k) == packageName) ++otherCnt;
+    }
+    notAll = otherCnt != Settings::kOtherAppCount;
+  });
+  return notAll;
 }

@@ -14,7 +14,8 @@
 #include "platform/world/ParticleSystem.h"
 
 // The human's hand at seat 1, played by touch: lift, drag and drop stones, draw, discard,
-// show the indicator, the table's 3D buttons, the finish and going for doubles.
+// show the indicator, the table's 3D buttons, the finish, going for doubles, the extra okey
+// and the suggestions that follow a discard attempt.
 class DragAndDrop : public Component {
  public:
   static inline Ref<DragAndDrop> dragAndDrop;
@@ -96,6 +97,9 @@ class DragAndDrop : public Component {
   void Finish();
   // Lays discard piles open while going for doubles: all four with p, else seat plyr's.
   void GoToTwin(bool p, int plyr);
+  // Grants the extra okey for this hand; the next rack stone touched is exchanged for it.
+  void GiveExtraOk();
+  void GiveExtraOk1();
 
  private:
   // touch
@@ -135,4 +139,15 @@ class DragAndDrop : public Component {
   void LayOpen(StoneList& pile, bool right);
   Coroutine FireEnumerator();
   Coroutine FinishEnum();
+
+  // extra okey
+  void WachtAdsForExtraOk();
+  // The extra okey to the place its exchanged stone left, fixed when the exchange was made.
+  void GiveExtraOkSetPos(Vector3 to);
+
+  // suggestions
+  void SuggestionSchedule();
+  Coroutine enumerator();
+  // On Android: true while at least one of the maker's other apps is not installed.
+  bool IsPackageInstalled();
 };

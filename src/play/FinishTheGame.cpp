@@ -108,6 +108,21 @@ Coroutine FinishTheGame::ConfettiPsEnumerator() {
 }
 
 namespace {
+Ref<GameObject> FirstEmpty(const List<Ref<GameObject>>& row) {
+  for (const auto& slot : row) {
+    if (slot->tag == "Empty") return slot;
+  }
+  return nullptr;
+}
+
+int EmptyCount(const List<Ref<GameObject>>& row) {
+  int n = 0;
+  for (const auto& slot : row) {
+    if (slot->tag == "Empty") ++n;
+  }
+  return n;
+}
+
 Ref<Sprite> AvatarPicture(int number) {
   auto& pictures = ButtonControl::buttonControl->spLst;
   // A stored number outside the list shows the first picture.
@@ -156,7 +171,8 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
               go = stone;
             }
           }
-          if (cnt1 != 1) continue;
+          // A picture row shorter than its rack row shows the slots it has.
+          if (cnt1 != 1 || i >= pictures.Count()) continue;
           wpGo = pictures[i];
           wpGo->SetActive(true);
           wpGo->tag = "Full";
@@ -173,7 +189,9 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
         for (const auto& slot : wpLstTop2D) {
           if (slot->tag == "Empty") ++cnt1;
         }
-        const bool top = per->Count() + 5 < cnt1;
+        bool top = per->Count() + 5 < cnt1;
+        // A meld the chosen row has no room for goes to the other row.
+        if (EmptyCount(top ? wpLstTop2D : wpLstBottom2D) < per->Count()) top = !top;
         for (const auto& stone : *per) {
           go = stone;
           if (top) {
@@ -197,18 +215,11 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
   });
 }
 
-namespace {
-Ref<GameObject> FirstEmpty(const List<Ref<GameObject>>& row) {
-  for (const auto& slot : row) {
-    if (slot->tag == "Empty") return slot;
-  }
-  return nullptr;
-}
-}  // namespace
-
 void FinishTheGame::TakeAWpLstTop2D() {
   CatchAll([this] {
     wpGo = FirstEmpty(wpLstTop2D);
+    // A full row leaves the stone unshown rather than reach past its list.
+    if (!wpGo) return;
     wpGo->SetActive(true);
     wpGo->tag = "Full";
     tag1 = go->tag;
@@ -219,6 +230,7 @@ void FinishTheGame::TakeAWpLstTop2D() {
 void FinishTheGame::TakeAWpLstBottom2D() {
   CatchAll([this] {
     wpGo = FirstEmpty(wpLstBottom2D);
+    if (!wpGo) return;
     wpGo->SetActive(true);
     wpGo->tag = "Full";
     tag1 = go->tag;
@@ -229,14 +241,14 @@ void FinishTheGame::TakeAWpLstBottom2D() {
 void FinishTheGame::TakeAWpLstTop2D1() {
   CatchAll([this] {
     wpGo = FirstEmpty(wpLstTop2D);
-    wpGo->tag = "Full";
+    if (wpGo) wpGo->tag = "Full";
   });
 }
 
 void FinishTheGame::TakeAWpLstBottom2D1() {
   CatchAll([this] {
     wpGo = FirstEmpty(wpLstBottom2D);
-    wpGo->tag = "Full";
+    if (wpGo) wpGo->tag = "Full";
   });
 }
 

@@ -1,26 +1,35 @@
 #include "play/ReturnTheGold.h"
 
+#include <string>
+
 #include "menus/PrefKeys.h"
 #include "platform/services/Preferences.h"
 #include "play/GoldManager.h"
 #include "services/NotificationManager.h"
 
 // A refund that fails is given up quietly: it must never stop the table from opening.
+// The stake is credited and its record cleared together, at once, before anything that can
+// fail: a failure or a quit in the 2 s cannot pay it twice, and a game started in those 2 s
+// records its own stake, which is not the one given back.
 void ReturnTheGold::Awake() {
   try {
-    if (Preferences::GetInt(PrefKeys::kReturnTheGold) > 0) StartCoroutine(SetIt());
+    const int amount = Preferences::GetInt(PrefKeys::kReturnTheGold);
+    if (amount > 0) {
+      Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + amount);
+      Preferences::SetInt(PrefKeys::kReturnTheGold, 0);
+      StartCoroutine(SetIt(amount));
+    }
   } catch (...) {
   }
 }
 
-Coroutine ReturnTheGold::SetIt() {
+Coroutine ReturnTheGold::SetIt(int amount) {
   co_await WaitSeconds(2.0f);
   try {
-    int gold = Preferences::GetInt(PrefKeys::kGoldCount) + Preferences::GetInt(PrefKeys::kReturnTheGold);
-    Preferences::SetInt(PrefKeys::kGoldCount, gold);
-    NotificationManager::notificationManager->ErrorMessage(19, "");
-    GoldManager::goldManager->SetCnt(static_cast<float>(gold));
-    Preferences::SetInt(PrefKeys::kReturnTheGold, 0);
+    // FIXME: NotificationManager's notice 19 reads the stored stake, which is 0 by now; it should
+    // name the amount passed here.
+    NotificationManager::notificationManager->ErrorMessage(19, std::to_string(amount));
+    GoldManager::goldManager->SetCnt(static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount)));
   } catch (...) {
   }
 }

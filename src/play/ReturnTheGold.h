@@ -7,5 +7,5 @@ class ReturnTheGold : public Component {
   void Awake() override;
 
  private:
-  Coroutine SetIt();
+  Coroutine SetIt(int amount);
 };

@@ -153,6 +153,9 @@ void StartTheGame::StartANewGame() {
 
 void StartTheGame::StartContinueGame() {
   CatchAll([&] {
+    // The human's finish tests for the game's end a moment after the result panel opens; a
+    // continue pressed before that must not deal a hand of a game that is over.
+    if (PlayManager::playManager->isFinish()) return;
     ++handStart;
     gameState = false;
     Tweens::KillAll();

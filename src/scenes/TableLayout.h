@@ -46,6 +46,15 @@ inline constexpr float kScorePlateWidth = 2.2f;
 inline constexpr float kScorePlateHeight = 0.75f;
 inline constexpr Vector3 kStonesCountSpot{0.0f, 2.0f, 0.5f};
 inline constexpr Vector3 kBowlSpot{-2.6f, 0.8f, 0.5f};
+// What the camera must see at the left: the outer end of seat 4's name plate.
+inline constexpr Vector3 kLeftMarker{-14.1f, -2.0f, 0.5f};
+inline constexpr int kBackgrounds = 10;
+// The table's menu buttons, a row at the top left of the canvas, and their badges' offset.
+inline constexpr float kMenuRowY = 420.0f;
+inline constexpr float kMenuFirstX = -885.0f;
+inline constexpr float kMenuStep = 100.0f;
+inline constexpr float kMenuButtonSize = 90.0f;
+inline constexpr float kBadgeOffset = 38.0f;
 }  // namespace TableGeometry
 
 // Every object of the table scene that some component's fields point to.
@@ -75,6 +84,21 @@ struct TableLayout {
   Ref<GameObject> reOrderSerialBtn;
   Ref<GameObject> reOrderTwinBtn;
   Ref<GameObject> goToTwinBtn;
+  // The English versions of the three rack buttons, with the same tags; one version shows.
+  Ref<GameObject> reOrderSerialBtn1;
+  Ref<GameObject> reOrderTwinBtn1;
+  Ref<GameObject> goToTwinBtn1;
+  // The table surface, its ten backgrounds (entry k - 1 is background k) and the camera's
+  // left marker.
+  Ref<GameObject> table;
+  std::array<Ref<Material>, TableGeometry::kBackgrounds> backgrounds;
+  Ref<GameObject> leftMarker;
+  // The menu buttons on the table.
+  Ref<GameObject> startNewGameBtn;
+  Ref<GameObject> reDistributionAgainBtn;
+  Ref<GameObject> settingsBtn1;
+  Ref<GameObject> soundBtn;
+  Ref<GameObject> otherOurGamesBtn;
   // The result panel's picture of the finished hand.
   Ref<GameObject> finishPnl;
   StoneList finishTopSlots;

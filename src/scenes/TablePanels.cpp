@@ -176,14 +176,13 @@ void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) 
   pc->pausePnl = pause;
   b.Label("pauseTxt", pause, kMessage, kMessageSize);
   b.Label("pauseTxt2", pause, kMessage2, kMessageSize);
-  // FIXME: the try-again control belongs to the memory monitor, which is not built yet.
+  // The try-again, deal-again and watch controls are bound by the menu buttons' step.
   b.ButtonWith(TablePanelsNames::kPausePnlPlayBtn, pause, kMiddleButton, kButtonSize, "playBtnTxt");
 
   auto empty = b.Panel("continueOrNewGamePnl", kDialogSize);
   pc->continueOrNewGamePnl = empty;
   b.Label("stonesAreGoneTxt", empty, kMessage, kMessageSize);
   // The refill is bound by the game's own step.
-  // FIXME: the deal-again control's handler belongs to the menu buttons, which are not built yet.
   b.ButtonWith(TablePanelsNames::kReDistributionBtn, empty, kLeftButton, kButtonSize, "reDistributionBtnTxt");
   b.ButtonWith(TablePanelsNames::kReDistributionAgainBtn, empty, kRightButton, kButtonSize, "newAGameBtnTxt");
 
@@ -196,7 +195,6 @@ void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) 
       ->GetComponent<Button>()
       ->onClick = [pc] { pc->ClosePausePnl1(); };
 
-  // FIXME: the watch controls of both offers belong to the advertising service, not built yet.
   auto ads = b.Panel("adsPnl", kDialogSize);
   pc->adsPnl = ads;
   pc->adsPnlTxt = b.Label("adsPnlTxt", ads, kMessage, kMessageSize);
@@ -222,8 +220,8 @@ void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) 
       ->onClick = [pc] { pc->ContinueBtnClick(); };
 }
 
-// Panels whose contents come later: their labels and controls stand, scaled to 0.
-void BuildLaterPanels(Builder& b, Ref<PanelControl> pc) {
+// The suggestions' panels; the menu buttons' step binds their controls and adds the stars.
+void BuildSuggestionPanels(Builder& b, Ref<PanelControl> pc) {
   auto rate = b.Panel("giveUsRatePnl", kDialogSize);
   pc->giveUsRatePnl = rate;
   pc->giveUsRatePnlTxt = b.Label("giveUsRatePnlTxt", rate, kMessage, kMessageSize);
@@ -246,7 +244,9 @@ void BuildLaterPanels(Builder& b, Ref<PanelControl> pc) {
                &pc->suggestionNeverTxt);
   b.ButtonWith("suggestionLaterBtn", other, {230.0f, -300.0f}, kButtonSize, "suggestionLaterTxt",
                &pc->suggestionLaterTxt);
+}
 
+void BuildGoldPanels(Builder& b, Ref<PanelControl> pc) {
   auto win = b.Panel("winPnl", kWinPnlSize);
   pc->winPnl = win;
   pc->winPnlGoldCountTxt = b.Label("winPnlGoldCountTxt", win, kMessage, kMessageSize);
@@ -289,7 +289,15 @@ void BuildLaterPanels(Builder& b, Ref<PanelControl> pc) {
     *dayTitle[i] = b.Label("giveGoldDailyPnlTitleTxt" + n, day, {0.0f, 110.0f}, {kDayButtonSize.x, 50.0f});
     *dayCount[i] = b.Label("giveGoldDailyPnlCounttTxt" + n, day, {0.0f, -110.0f}, {kDayButtonSize.x, 50.0f});
   }
+  // FIXME: the day buttons stay unbound until ButtonControl has its claim, GiveGoldDailyBtnClick.
   pc->giveGoldDailyPnlGoldCountTxt = b.Label("giveGoldDailyPnlGoldCountTxt", daily, {0.0f, -300.0f}, kMessageSize);
+  // The seven-day bonus banner, hidden until the bonus is paid; the menu buttons show it.
+  auto bonus = b.UI(TablePanelsNames::kExtraGoldBg, daily, kExtraGoldBg, kExtraGoldBgSize);
+  auto bonusPicture = bonus->AddComponent<Image>();
+  bonusPicture->color = kHighlightColour;
+  bonusPicture->raycastTarget = false;
+  bonus->transform.localScale = {0.0f, 0.0f, 0.0f};
+  b.Label("extraGoldBgTxt", bonus, {0.0f, 0.0f}, kExtraGoldBgSize, "+7000");
   b.CloseButton("closeGiveGoldDailyPnlBtn", daily, [pc] { pc->CloseGiveGoldDailyPnlPnl(); });
 }
 
@@ -309,7 +317,8 @@ void BuildTablePanels(Scene& scene, TableLayout& layout) {
   BuildHandFlowPanels(b, pc, layout);
   BuildChooser(b, pc);
   gold->goldCountTxt = b.Label("goldCountTxt", pc->betPnl, kBetGold, kGoldTxtSize);
-  BuildLaterPanels(b, pc);
+  BuildSuggestionPanels(b, pc);
+  BuildGoldPanels(b, pc);
 
   // Last, so it is drawn over every panel; it lets touches through.
   auto banner = b.UI("notificationPnl", nullptr, kNoticeHidden, kNoticeSize);

@@ -44,6 +44,8 @@ inline constexpr Vector2 kAppButtonSize{160.0f, 160.0f};
 inline constexpr float kDayButtonX0 = -660.0f;  // seven gift days in a row, 220 apart
 inline constexpr float kDayButtonStep = 220.0f;
 inline constexpr Vector2 kDayButtonSize{200.0f, 300.0f};
+inline constexpr Vector2 kExtraGoldBg{0.0f, 290.0f};
+inline constexpr Vector2 kExtraGoldBgSize{500.0f, 90.0f};
 
 // Hidden above the top edge; shown at (0, 300) by the notice component itself.
 inline constexpr Vector2 kNoticeHidden{0.0f, 700.0f};
@@ -59,4 +61,5 @@ inline constexpr const char* kWinPnlDoubleBtn = "winPnlDoubleBtn";              
 inline constexpr const char* kPausePnlPlayBtn = "pausePnlPlayBtn";                // low memory: try again
 inline constexpr const char* kRewardedBtn1 = "rewardedBtn1";
 inline constexpr const char* kRewardedBtn2 = "rewardedBtn2";
+inline constexpr const char* kExtraGoldBg = "extraGoldBg";  // the seven-day bonus banner
 }  // namespace TablePanelsNames

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "menus/SetSystemLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,11 +95,35 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
     layout.avatars[static_cast<std::size_t>(seat)] = avatar;
   }
 
-  // The badges of the menu's new-game and deal-again buttons, at the top left.
-  layout.startNewGameBadge = MakeUI(scene, "startNewGameNumberBg", nullptr, {-900.0f, 500.0f}, {28.0f, 28.0f});
+  // The menu's buttons, before the panels so that every panel covers them; the new-game and
+  // deal-again buttons carry their badges at the top right.
+  Ref<GameObject>* menu[5] = {&layout.startNewGameBtn, &layout.reDistributionAgainBtn, &layout.settingsBtn1,
+                              &layout.soundBtn, &layout.otherOurGamesBtn};
+  const char* menuNames[5] = {"startNewGameBtn", "menuReDistributionAgainBtn", "settingsBtn1", "soundBtn",
+                              "otherOurGamesBtn"};
+  // Symbols, not words: the buttons read the same in both languages.
+  const char* menuSymbols[5] = {"\u271A", "\u21BB", "\u2699", "", "\u2605"};
+  for (int i = 0; i < 5; ++i) {
+    auto button = MakeUI(scene, menuNames[i], nullptr, {kMenuFirstX + kMenuStep * static_cast<float>(i), kMenuRowY},
+                         {kMenuButtonSize, kMenuButtonSize});
+    button->AddComponent<Image>()->color = Color(0.2f, 0.55f, 0.3f);
+    button->AddComponent<Button>();
+    if (*menuSymbols[i]) {
+      auto symbol =
+          MakeUI(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize})
+              ->AddComponent<Text>();
+      symbol->text = menuSymbols[i];
+      symbol->color = Color::White();
+      symbol->fontSize = 52.0f;
+    }
+    *menu[i] = button;
+  }
+  layout.soundBtn->GetComponent<Image>()->color = Color::White();
+  layout.startNewGameBadge =
+      MakeUI(scene, "startNewGameNumberBg", layout.startNewGameBtn, {kBadgeOffset, kBadgeOffset}, {28.0f, 28.0f});
   layout.startNewGameBadge->AddComponent<Image>()->raycastTarget = false;
-  layout.reDistributionAgainBadge =
-      MakeUI(scene, "reDistributionAgainNumberBg", nullptr, {-780.0f, 500.0f}, {28.0f, 28.0f});
+  layout.reDistributionAgainBadge = MakeUI(scene, "reDistributionAgainNumberBg", layout.reDistributionAgainBtn,
+                                           {kBadgeOffset, kBadgeOffset}, {28.0f, 28.0f});
   layout.reDistributionAgainBadge->AddComponent<Image>()->raycastTarget = false;
 
   layout.stonesCountLabel =
@@ -109,11 +135,21 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
 }  // namespace
 
 void BuildTableObjects(Scene& scene, TableLayout& layout) {
+  // First of all, so the first run's default names are in the device's language.
+  scene.CreateObject("SetSystemLanguage")->AddComponent<SetSystemLanguage>();
+
   layout.camera = scene.CreateObject("Main Camera", "MainCamera");
   layout.camera->transform.position = kCameraPosition;
   layout.camera->AddComponent<Camera>()->fieldOfView = kCameraFieldOfView;
 
-  MakeQuad(scene, "table", "table", {0.0f, -0.6f, 2.0f}, 38.0f, 22.0f, Color(0.05f, 0.35f, 0.2f));
+  layout.table = MakeQuad(scene, "table", "table", {0.0f, -0.6f, 2.0f}, 38.0f, 22.0f, Color(0.05f, 0.35f, 0.2f));
+  const Color backgrounds[kBackgrounds] = {
+      {0.05f, 0.35f, 0.2f}, {0.08f, 0.22f, 0.45f}, {0.45f, 0.1f, 0.12f}, {0.3f, 0.12f, 0.4f}, {0.4f, 0.26f, 0.1f},
+      {0.1f, 0.36f, 0.38f}, {0.2f, 0.2f, 0.22f},   {0.12f, 0.4f, 0.1f},  {0.5f, 0.3f, 0.35f}, {0.05f, 0.12f, 0.25f}};
+  for (int k = 0; k < kBackgrounds; ++k)
+    layout.backgrounds[static_cast<std::size_t>(k)] =
+        scene.CreateMaterial("background" + std::to_string(k + 1) + "Mt", backgrounds[k]);
+  layout.table->AddComponent<Renderer>()->material = layout.backgrounds[0];
   MakeQuad(scene, "rack", "rack", {0.0f, (kTopRowY + kBottomRowY) * 0.5f, 0.4f}, kSlotsPerRow + 1.0f, 3.3f,
            Color(0.55f, 0.33f, 0.16f));
 
@@ -173,6 +209,15 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   layout.reOrderSerialBtn = MakeButton3D(scene, "reOrderSerial", "button:reOrderSerial", kReOrderSerialButton);
   layout.reOrderTwinBtn = MakeButton3D(scene, "reOrderTwin", "button:reOrderTwin", kReOrderTwinButton);
   layout.goToTwinBtn = MakeButton3D(scene, "goToTwinBtn", "button:goToTwin", kGoToTwinButton);
+  layout.reOrderSerialBtn1 = MakeButton3D(scene, "reOrderSerial", "button:reOrderSerial", kReOrderSerialButton);
+  layout.reOrderSerialBtn1->name = "reOrderSerial1";
+  layout.reOrderTwinBtn1 = MakeButton3D(scene, "reOrderTwin", "button:reOrderTwin", kReOrderTwinButton);
+  layout.reOrderTwinBtn1->name = "reOrderTwin1";
+  layout.goToTwinBtn1 = MakeButton3D(scene, "goToTwinBtn", "button:goToTwin", kGoToTwinButton);
+  layout.goToTwinBtn1->name = "goToTwinBtn1";
+
+  layout.leftMarker = MakeMarker(scene, "left", "Untagged", kLeftMarker);
+  layout.leftMarker->AddComponent<Renderer>();
 
   // The result panel, hidden by scale: a picture of the finished hand in two rows of slots.
   layout.finishPnl = MakeUI(scene, "finishPnl", nullptr, {0.0f, 0.0f}, {1700.0f, 900.0f});

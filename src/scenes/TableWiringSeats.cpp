@@ -140,7 +140,7 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   // The next hand; the game's component is made after this step, so it is looked up at the press.
   finish->continueBtn->GetComponent<Button>()->onClick = [] { StartTheGame::startTheGame->StartContinueGame(); };
   finish->newAGameBtn = MakeButton(scene, "newAGameBtn", panel, kNewGameButton, "Yeni oyun");
-  // FIXME: the new-game control's handler belongs to the menu buttons, which do not exist yet.
+  // Bound by the game's step, once the menu buttons exist.
   finish->newAGameBtn->SetActive(false);
 
   finish->player0NameTxt = MakeLabel(scene, "player0NameTxt", panel, kFinisherName);

@@ -3,12 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-// The table's link to the advertising service, which never shows anything.
-// FIXME: only the banner removal so far; the service start and the rewarded offer come later.
+// The table's link to the advertising service, which is started but never shows anything:
+// an offer to watch ends in a short wait and a no-advertisement text.
 class AdmobManager : public Component {
  public:
   static inline Ref<AdmobManager> admobManager;
 
+  // The purpose of the pending offer: 5 doubles a game's award, 6 a pot win. Never paid.
   int btn = 0;
   Ref<GameObject> p3Pos;
 
@@ -16,4 +17,12 @@ class AdmobManager : public Component {
 
   // Seat 3's position object back to its no-banner height.
   void RemoveBanner();
+  // The watch control of an offer panel.
+  void UserChoseToWatchAd();
+
+  static constexpr const char* kNoAdsTr = "Şuanda Reklam bulunamadı!";
+  static constexpr const char* kNoAdsEn = "No Ads found at this time!";
+
+ private:
+  Coroutine CheckAds();
 };

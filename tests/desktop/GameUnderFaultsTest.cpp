@@ -101,8 +101,8 @@ TEST_F(GameUnderFaults, AnUnusableDataFolderIsToldInOneLineAndExitsNonZero) {
   }
 }
 
-// Another process holds the store's write lock: the first-run defaults fail after the busy
-// wait, and the failure becomes one error record with the device facts of the start-up.
+// Another process holds the store's write lock: the start-up checks' first write fails after the
+// busy wait, and the failure becomes one error record with the device facts of the start-up.
 TEST_F(GameUnderFaults, AFailureInTheGameWritesOneRecordAndExitsNonZero) {
   SqliteDatabase holder(MakeStore());
   holder.Exec("BEGIN EXCLUSIVE");
@@ -116,7 +116,7 @@ TEST_F(GameUnderFaults, AFailureInTheGameWritesOneRecordAndExitsNonZero) {
 
   SqliteDatabase cloud(DataDir() / "cloud.sqlite");
   auto select = cloud.Prepare("SELECT path, value FROM nodes WHERE path LIKE 'errorLog/%' ORDER BY rowid");
-  // Every component that reads a preference in that first frame fails the same way; the
+  // Every component that touches a preference in that first frame fails the same way; the
   // first failure is the one told, and the records stop at the reporter's bound.
   std::map<std::string, std::string> fields;
   std::set<std::string> keys;
@@ -165,14 +165,15 @@ TEST_F(GameUnderFaults, ASecondGameOnTheSameFolderSaysTheGameIsRunning) {
     ASSERT_EQ(told.size(), 1u) << loser->ErrorText();
     EXPECT_NE(told[0].find("already running"), std::string::npos) << told[0];
 
-    // The winner is playing once its first-run defaults are stored; then the window closes.
+    // The winner is playing once the table, past the start-up checks and the splash, has stored
+    // its first-run defaults (the checks' own switches come before); then the window closes.
     bool playing = false;
     while (!playing && winner.Running() && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(20ms);
       std::error_code missing;
       if (!fs::exists(DataDir() / "prefs.sqlite", missing)) continue;
       SqliteDatabase prefs(DataDir() / "prefs.sqlite");
-      auto count = prefs.Prepare("SELECT COUNT(*) FROM prefs");
+      auto count = prefs.Prepare("SELECT COUNT(*) FROM prefs WHERE key = 'goldCount'");
       playing = count.Step() && count.ColumnInt(0) > 0;
     }
     ASSERT_TRUE(playing) << winner.ErrorText();

@@ -22,5 +22,8 @@ bool Application::isEditor() { return Engine::Current().editorMode; }
 RuntimePlatform Application::platform() {
   return Engine::Current().runningOnAndroid ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;
 }
-std::string Application::version() { return OKEY_VERSION; }
+std::string Application::version() {
+  if (Engine::HasCurrent() && !Engine::Current().appVersion.empty()) return Engine::Current().appVersion;
+  return OKEY_VERSION;
+}
 void Application::OpenURL(const std::string& url) { Services::Current().GetUrlOpener().OpenURL(url); }

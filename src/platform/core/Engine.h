@@ -94,6 +94,8 @@ class Engine {
   // The development editor is a run-time mode of our own; tests run in it.
   bool editorMode = true;
   bool runningOnAndroid = false;
+  // The app's version text as a test sets it; empty: the build's own.
+  std::string appVersion;
 
   // Application.
   void RequestQuit();

@@ -27,6 +27,8 @@ class DeviceFacts {
   // read as a date throws FormatException.
   std::string FormatDateTime(const LocalDateTime& moment) const { return formatDate(moment); }
   LocalDateTime ParseDateTime(const std::string& text) const;
+  // The same reading, with nothing for a text that is not a date of the culture.
+  std::optional<LocalDateTime> TryParseDateTime(const std::string& text) const { return parseDate(text); }
 
   // replacing facts
   void SetSystemLanguage(std::string value) { language = std::move(value); }

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+// The connectivity test as a component of the start-up scene.
+class CheckInternetConnection : public Component {
+ public:
+  static inline Ref<CheckInternetConnection> checkInternetConnection;
+
+  void Awake() override;
+
+  bool CheckIt();
+};
