@@ -1,5 +1,7 @@
 #include "menus/ButtonControl.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "menus/PanelControl.h"
@@ -13,10 +15,12 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Animator.h"
 #include "platform/world/SpriteRenderer.h"
+#include "play/GoldManager.h"
 #include "play/StartTheGame.h"
 #include "services/AdmobManager.h"
 #include "services/CatchAll.h"
@@ -29,6 +33,11 @@ constexpr float kSlideFrom = 800.0f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kHumanTurnWait = 0.5f;
 constexpr float kComputerTurnWait = 3.0f;
+constexpr int kGiftDays = 7;
+constexpr int kDayGift = 1000;
+constexpr int kSevenDayBonus = 7000;
+constexpr float kGiftCountSeconds = 2.0f;
+constexpr float kBonusWait = 2.1f;
 
 const Color kTabDark{34.0f / 255.0f, 34.0f / 255.0f, 34.0f / 255.0f, 1.0f};
 const Color kTabLit{3.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
@@ -392,4 +401,96 @@ void ButtonControl::PrivacyPolicyClick() {
 void ButtonControl::TermsClick() {
   Application::OpenURL(Services::Current().GetSettings().Get(Settings::kTermsUrl));
   SetTabPictures(0, 1, 1, 1);
+}
+
+// ---- daily gold gift
+
+void ButtonControl::OkeyGoldBtnClick() {
+  CatchAll([this] {
+    PlayClick();
+    PanelControl::panelControl->OpenGiveGoldDailyPnlPnl();
+  });
+}
+
+void ButtonControl::GiveGoldDailyBtnClick(int p) {
+  CatchAll([this, p] {
+    PlayClick();
+    // Only the seven days pay.
+    if (p < 1 || p > kGiftDays) return;
+    cntFloat1 = static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount));
+    Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + kDayGift);
+    GoldManager::goldManager->SetCnt(static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount)));
+    GoldCountCounter1();
+
+    Preferences::SetInt(PrefKeys::kGiveGoldDaily[p - 1], 1);
+    PanelControl::panelControl->DayButton(p)->GetComponent<Button>()->interactable = false;
+    cntFloat = static_cast<float>(kDayGift);
+    WriteText(p);
+    p1 = p;
+    GoldCountCounter();
+
+    if (p == kGiftDays && isAllDone()) {
+      // Stored with the claim, so a quit during the wait cannot lose it; only its showing waits.
+      Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + kSevenDayBonus);
+      StartCoroutine(enumerator());
+    }
+  });
+}
+
+Coroutine ButtonControl::enumerator() {
+  co_await WaitSeconds(kBonusWait);
+  CatchAll([this] {
+    int gold = Preferences::GetInt(PrefKeys::kGoldCount);
+    cntFloat1 = static_cast<float>(gold - kSevenDayBonus);
+    GoldManager::goldManager->SetCnt(static_cast<float>(gold));
+    GoldCountCounter1();
+    Tweens::Scale(extraGoldBg, {1.0f, 1.0f, 1.0f}, 0.2f);
+  });
+}
+
+void ButtonControl::WriteText(int p) {
+  CatchAll([p] {
+    if (p < 1 || p > kGiftDays) return;
+    PanelControl::panelControl->DayLabel(p)->text = Turkish() ? "ALINDI" : "TAKEN";
+  });
+}
+
+bool ButtonControl::isAllDone() {
+  for (int k = 1; k <= kGiftDays; ++k)
+    if (Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) == 0) return false;
+  return true;
+}
+
+void ButtonControl::GoldCountCounter() {
+  CatchAll([this] {
+    Tweens::Value([this] { return GetCnt(); }, [this](float v) { SetCnt(v); }, 0.0f, kGiftCountSeconds)
+        .SetEase(Ease::OutQuad);
+  });
+}
+
+float ButtonControl::GetCnt() { return cntFloat; }
+
+void ButtonControl::SetCnt(float x) {
+  CatchAll([this, x] {
+    cntFloat = x;
+    PanelControl::panelControl->DayAmount(p1)->text = std::to_string(static_cast<long long>(std::trunc(x)));
+  });
+}
+
+void ButtonControl::GoldCountCounter1() {
+  CatchAll([this] {
+    auto gold = static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount));
+    Tweens::Value([this] { return GetCnt1(); }, [this](float v) { SetCnt1(v); }, gold, kGiftCountSeconds)
+        .SetEase(Ease::OutQuad);
+  });
+}
+
+float ButtonControl::GetCnt1() { return cntFloat1; }
+
+void ButtonControl::SetCnt1(float x) {
+  CatchAll([this, x] {
+    cntFloat1 = x;
+    PanelControl::panelControl->giveGoldDailyPnlGoldCountTxt->text =
+        std::to_string(static_cast<long long>(std::trunc(x)));
+  });
 }

@@ -50,7 +50,15 @@ class ButtonControl : public Component {
   // The share panel's five stars, in order, and their two pictures.
   List<Ref<Image>> starImgLst;
   Ref<Sprite> spStar1, spStar2;
+  // The seven-day bonus banner, hidden by the scene.
+  Ref<GameObject> extraGoldBg;
 
+ private:
+  float cntFloat = 0.0f;
+  float cntFloat1 = 0.0f;
+  int p1 = 0;
+
+ public:
   void Awake() override;
 
   // tabs
@@ -87,6 +95,18 @@ class ButtonControl : public Component {
   void otherOurGamesBtnClick();
   void rewardedBtnClick();
 
+  // daily gold gift
+  void OkeyGoldBtnClick();
+  void GiveGoldDailyBtnClick(int p);
+  void WriteText(int p);
+  bool isAllDone();
+  void GoldCountCounter();
+  float GetCnt();
+  void SetCnt(float x);
+  void GoldCountCounter1();
+  float GetCnt1();
+  void SetCnt1(float x);
+
   // suggestions
   void RateTheGameBtnClick();
   void LaterRateTheGameBtnClick();
@@ -120,6 +140,7 @@ class ButtonControl : public Component {
   Coroutine StartNewGameEnumerator(float f);
   Coroutine ReDistributionAgainEnumerator(float f);
   Coroutine ShareAndroidText(std::string lnk);
+  Coroutine enumerator();
 
   // Each page's resting place, taken once at creation: a slide that was killed half-way
   // must not teach the pager a wrong one.

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "menus/ButtonControl.h"
 #include "menus/PanelControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -286,10 +287,11 @@ void BuildGoldPanels(Builder& b, Ref<PanelControl> pc) {
         b.ButtonWith("giveGoldDailyPnlBtn" + n, daily, {kDayButtonX0 + kDayButtonStep * static_cast<float>(i), 0.0f},
                      kDayButtonSize, "giveGoldDailyPnlBtn" + n + "Txt", dayLabel[i]);
     *dayBtn[i] = day;
+    // The claim belongs to the menu buttons, made after this step: reached when pressed.
+    day->GetComponent<Button>()->onClick = [i] { ButtonControl::buttonControl->GiveGoldDailyBtnClick(i + 1); };
     *dayTitle[i] = b.Label("giveGoldDailyPnlTitleTxt" + n, day, {0.0f, 110.0f}, {kDayButtonSize.x, 50.0f});
     *dayCount[i] = b.Label("giveGoldDailyPnlCounttTxt" + n, day, {0.0f, -110.0f}, {kDayButtonSize.x, 50.0f});
   }
-  // FIXME: the day buttons stay unbound until ButtonControl has its claim, GiveGoldDailyBtnClick.
   pc->giveGoldDailyPnlGoldCountTxt = b.Label("giveGoldDailyPnlGoldCountTxt", daily, {0.0f, -300.0f}, kMessageSize);
   // The seven-day bonus banner, hidden until the bonus is paid; the menu buttons show it.
   auto bonus = b.UI(TablePanelsNames::kExtraGoldBg, daily, kExtraGoldBg, kExtraGoldBgSize);
@@ -313,6 +315,12 @@ void BuildTablePanels(Scene& scene, TableLayout& layout) {
   scene.CreateObject("ReturnTheGold")->AddComponent<ReturnTheGold>();
 
   gold->goldTxt = b.Label("goldTxt", nullptr, kGoldTxt, kGoldTxtSize);
+  // The daily gift, beside the gold it adds to; it opens the gift panel through the menu buttons.
+  Ref<Text> giftSymbol;
+  b.ButtonWith(TablePanelsNames::kOkeyGoldBtn, nullptr, kOkeyGoldBtn, kOkeyGoldBtnSize, "okeyGoldBtnTxt", &giftSymbol)
+      ->GetComponent<Button>()
+      ->onClick = [] { ButtonControl::buttonControl->OkeyGoldBtnClick(); };
+  giftSymbol->text = "\u25CE";
 
   BuildHandFlowPanels(b, pc, layout);
   BuildChooser(b, pc);

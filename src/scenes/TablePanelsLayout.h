@@ -23,6 +23,8 @@ inline constexpr Vector2 kButtonSize{300.0f, 90.0f};
 
 inline constexpr Vector2 kGoldTxt{-760.0f, 500.0f};
 inline constexpr Vector2 kGoldTxtSize{260.0f, 60.0f};
+inline constexpr Vector2 kOkeyGoldBtn{-580.0f, 500.0f};  // right of the gold label
+inline constexpr Vector2 kOkeyGoldBtnSize{64.0f, 64.0f};
 
 inline constexpr Vector2 kSettingsPnlSize{1600.0f, 900.0f};
 inline constexpr Vector2 kDialogSize{1100.0f, 560.0f};
@@ -61,5 +63,6 @@ inline constexpr const char* kWinPnlDoubleBtn = "winPnlDoubleBtn";              
 inline constexpr const char* kPausePnlPlayBtn = "pausePnlPlayBtn";                // low memory: try again
 inline constexpr const char* kRewardedBtn1 = "rewardedBtn1";
 inline constexpr const char* kRewardedBtn2 = "rewardedBtn2";
+inline constexpr const char* kOkeyGoldBtn = "okeyGoldBtn";  // the daily gift on the table
 inline constexpr const char* kExtraGoldBg = "extraGoldBg";  // the seven-day bonus banner
 }  // namespace TablePanelsNames

@@ -475,6 +475,7 @@ void WireMenuComponents(Scene& scene, TableLayout& layout) {
   layout.settingsBtn1->GetComponent<Button>()->onClick = [bc] { bc->settingsBtn1Click(); };
   layout.soundBtn->GetComponent<Button>()->onClick = [bc] { bc->soundBtnClick(); };
   layout.otherOurGamesBtn->GetComponent<Button>()->onClick = [bc] { bc->otherOurGamesBtnClick(); };
+  bc->extraGoldBg = scene.FindByName(TablePanelsNames::kExtraGoldBg);
 
   // The panels' and the result panel's controls that are the menu's.
   scene.FindByName(TablePanelsNames::kReDistributionAgainBtn)->GetComponent<Button>()->onClick = [bc] {
