@@ -23,7 +23,8 @@ TEST_F(GoldRefundTest, AnUnfinishedGamesStakeIsCreditedAtOnceAndAnnouncedTwoSeco
     app.RunFor(0.1f);
     EXPECT_EQ(Gold(), 1200) << "credited once";
     EXPECT_EQ(Stake(), 0);
-    EXPECT_NE(Notice().find(" Gold "), std::string::npos) << "notice 19 is up: " << Notice();
+    const std::string named = std::string(language) == "Turkish" ? "sana 200 Gold iade" : "200 Gold has been returned";
+    EXPECT_NE(Notice().find(named), std::string::npos) << "notice 19 names the amount paid: " << Notice();
     EXPECT_EQ(TextOf("goldTxt"), "1200");
     EXPECT_EQ(TextOf("goldCountTxt"), "1200");
     EXPECT_EQ(gm().GetCnt(), 1200.0f);

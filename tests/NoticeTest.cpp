@@ -47,7 +47,8 @@ TEST_F(NoticeTest, EveryNumberedNoticeInBothLanguages) {
     bool turkish = std::string(language) == "Turkish";
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string("notice ") + std::to_string(c.number) + " in \"" + language + "\"");
-      notices().ErrorMessage(c.number, "Red 5");
+      // Only notice 7 reads the caller's text, and notice 19 the amount a refund passes.
+      notices().ErrorMessage(c.number, c.number == 19 ? "" : "Red 5");
       EXPECT_EQ(Shown(), turkish ? c.turkish : c.english);
       RunOut();
     }

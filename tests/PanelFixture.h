@@ -11,7 +11,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/services/DeviceFacts.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "services/NotificationManager.h"
 
@@ -22,7 +24,11 @@ class PanelFixture : public ::testing::Test {
 
   void Load(const std::map<std::string, int>& ints = {}, const std::map<std::string, std::string>& texts = {}) {
     for (const auto& [key, value] : ints) Preferences::SetInt(key, value);
-    for (const auto& [key, value] : texts) Preferences::SetString(key, value);
+    for (const auto& [key, value] : texts) {
+      Preferences::SetString(key, value);
+      // The table takes its language from the device at every start.
+      if (key == PrefKeys::kLanguage) app.engine().GetServices().GetDeviceFacts().SetSystemLanguage(value);
+    }
     app.LoadScene(2);
   }
 

@@ -21,16 +21,15 @@ class StartupChecks : public StartupFixture {
 
 TEST_F(StartupChecks, VersionStringsBecomeNumbersTheSameWayOnEveryRun) {
   const std::pair<const char*, int> cases[] = {{"1.2.3", 123}, {"2.10", 210}, {"1.0", 10}, {"7", 7}};
+  cloud().HoldSignIn(true);  // the checks stay in scene 0, whatever the worker's timing
   for (const auto& [text, number] : cases) {
     SCOPED_TRACE(text);
     app.engine().appVersion = text;
-    cloud().HoldSignIn(true);  // the checks stay in scene 0
     StartChecks();
     EXPECT_EQ(checks().version1, text);
     EXPECT_EQ(FirebaseDeviceControl::appv, number);
     checks().StartIt();
     EXPECT_EQ(FirebaseDeviceControl::appv, number) << "a second run computes the same number";
-    cloud().HoldSignIn(false);
   }
 }
 

@@ -26,8 +26,6 @@ void ReturnTheGold::Awake() {
 Coroutine ReturnTheGold::SetIt(int amount) {
   co_await WaitSeconds(2.0f);
   try {
-    // FIXME: NotificationManager's notice 19 reads the stored stake, which is 0 by now; it should
-    // name the amount passed here.
     NotificationManager::notificationManager->ErrorMessage(19, std::to_string(amount));
     GoldManager::goldManager->SetCnt(static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount)));
   } catch (...) {

@@ -90,7 +90,8 @@ void NotificationManager::ErrorMessage(int p, std::string txt) {
         tx = turkish ? "Bahis miktarını seçmedin!" : "You did not choose the bet amount!";
         break;
       case 19: {
-        std::string n = std::to_string(Preferences::GetInt(PrefKeys::kReturnTheGold));
+        // The refund names what it paid: by the time it shows, the stored stake is already 0.
+        std::string n = txt.empty() ? std::to_string(Preferences::GetInt(PrefKeys::kReturnTheGold)) : txt;
         tx = turkish ? "Tamamlanmadan çıktığın oyundan sana " + n + " Gold iade edildi."
                      : n + " Gold has been returned to you from the game you left before it was completed.";
         break;
