@@ -16,6 +16,8 @@ file(GLOB OKEY_DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests
 if(OKEY_DESKTOP_TESTS)
   add_executable(okey_desktop_tests ${OKEY_DESKTOP_TESTS})
   target_link_libraries(okey_desktop_tests PRIVATE okey_desktop GTest::gtest GTest::gtest_main)
+  # The start-up tests run the game itself from beside the test binary.
+  add_dependencies(okey_desktop_tests okey_game)
   # No display or sound card in CI: SDL's offscreen video and dummy audio drivers.
   gtest_discover_tests(okey_desktop_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

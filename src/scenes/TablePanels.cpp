@@ -168,7 +168,6 @@ void BuildChooser(Builder& b, Ref<PanelControl> pc) {
 
 void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) {
   pc->settingsPnl = b.Panel("settingsPnl", kSettingsPnlSize);
-  // FIXME: the settings tabs are not built yet; the panel has only its close control.
   b.CloseButton("closeSettingsPnlBtn", pc->settingsPnl, [pc] { pc->CloseSettingsPnl(); });
 
   pc->finishPnl = layout.finishPnl;
