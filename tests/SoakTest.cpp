@@ -277,7 +277,7 @@ class Soak : public TableFixture {
     rack.AddRange(sm().player1istakaBottom);
     for (const auto& stone : rack)
       if (CanFinishWith(stone)) return TryFinish(stone);
-    if (reSorts && Chance(0.05)) {
+    if (Chance(0.05)) {
       lastAction = "a re-sort";
       return Press3D(app.Find("reOrderSerial"));
     }
@@ -403,9 +403,6 @@ class Soak : public TableFixture {
   std::string fault;
   std::string lastAction = "the start";
   int continueFrame = 0;
-  // FIXME: the re-sort leaves slots tagged "Full" where no stone lies (seen on the table's
-  // seed 29 at game 1); kept out of the soak until the re-sort tags its slots by its stones.
-  bool reSorts = false;
 };
 
 TEST_F(Soak, WholeGamesKeepStonesSlotsGoldAndPointsConsistent) {
