@@ -483,3 +483,24 @@ TEST_F(HumanPlay, AStoneStillMovingAfterAReSortCannotBeLiftedAndTheTagsStayTrue)
       EXPECT_EQ(slot->tag, taken ? "Full" : "Empty") << (top ? "top" : "bottom") << " slot " << slot->name;
     }
 }
+
+// A stone dropped off the rack slides back to its slot; caught again on the way, its lift would
+// free the slot nearest to where it is, not its own, and a discard then leaves its own "Full".
+TEST_F(HumanPlay, AStoneSlidingBackToItsSlotCannotBeLiftedOnTheWay) {
+  Arrange(kTopFive, kBottomTen);
+  auto stone = sm().player1istakaTop[0];
+  DragTo(stone, 0.0f, 2.0f);
+  ASSERT_TRUE(Tweens::IsTweening(stone)) << "on its way back";
+  DropOn(stone, human().wpDiscardedP1);
+  app.RunFor(1.0f);
+  EXPECT_EQ(game().order, 1);
+  EXPECT_TRUE(OnSlot(stone, true, -7.0f));
+  EXPECT_EQ(RackCount(), 15);
+  for (bool top : {true, false})
+    for (const auto& slot : top ? wp().wpTopList : wp().wpBottomList) {
+      bool taken = false;
+      for (const auto& s : top ? sm().player1istakaTop : sm().player1istakaBottom)
+        taken = taken || std::fabs(s->transform.position.x - slot->transform.position.x) < 1e-4f;
+      EXPECT_EQ(slot->tag, taken ? "Full" : "Empty") << (top ? "top" : "bottom") << " slot " << slot->name;
+    }
+}
