@@ -170,9 +170,9 @@ class Soak : public TableFixture {
     touching = true;
     app.TouchBegan(app.ScreenPointOf(from));
     if (!Frame()) return false;
-    // Up off the rack first, then across, as a hand does.
-    const Vector3 lifted{from.x, std::max(from.y, to.y) + 1.5f, from.z};
-    for (const Vector3& at : {lifted, Vector3{to.x, lifted.y, to.z}, to}) {
+    // Straight from the stone to the drop, across whatever lies between.
+    for (int i = 1; i <= 3; ++i) {
+      const Vector3 at = from + (to - from) * (static_cast<float>(i) / 3.0f);
       app.TouchMoved(app.ScreenPointOf(at));
       if (!Frame()) return false;
     }
