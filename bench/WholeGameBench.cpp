@@ -17,6 +17,11 @@ namespace {
 // Frames as long as the table's shortest waits allow, so a game is not mostly idle frames.
 constexpr float kGameFrame = 0.1f;
 constexpr int kFrameLimit = 200000;
+// A favoured seat whose melds fail its one meld test never finishes that hand, and the refilled
+// pool lets the hand go on for ever; past this many frames the player deals again, as the menu's
+// button does.
+constexpr int kHandFrameLimit = 2400;
+int handFrames = 0;
 
 HeadlessOptions Options() {
   HeadlessOptions o;
@@ -35,13 +40,19 @@ bool PlayOn(HeadlessApp& app) {
   PanelControl& pc = *PanelControl::panelControl;
   StartTheGame& game = *StartTheGame::startTheGame;
   StoneManager& sm = *StoneManager::stoneManager;
+  ++handFrames;
   if (Showing(pc.winPnl)) {
     app.TapControl("closeWinPnlBtn");
   } else if (Showing(pc.finishPnl)) {
+    handFrames = 0;
     if (!FinishTheGame::finishTheGame->continueBtn->activeSelf()) return true;
     app.TapControl("continueBtn");
   } else if (Showing(pc.continueOrNewGamePnl)) {
     app.TapControl("reDistributionBtn");
+  } else if (handFrames > kHandFrameLimit) {
+    handFrames = 0;
+    game.gameState = false;
+    game.ReDistributionAgain();
   } else if (game.order == 1 && game.gameState && !pc.openPnl) {
     const int rack = sm.player1istakaTop.Count() + sm.player1istakaBottom.Count();
     if (rack == 14 && sm.stones.Count() > 0) {
@@ -75,6 +86,7 @@ void BM_WholeGame(benchmark::State& state) {
   for (auto _ : state) {
     Preferences::SetInt(PrefKeys::kGoldCount, 1000000);
     app.TapControl("betPnlPlayBtn");
+    handFrames = 0;
     int n = 0;
     while (!PlayOn(app) && n < kFrameLimit) ++n;
     frames += n;
@@ -87,6 +99,6 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames) / games);
   if (!app.Errors().empty()) state.SkipWithError(app.Errors().front().c_str());
 }
-BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

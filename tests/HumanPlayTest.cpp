@@ -1,4 +1,5 @@
 #include "HumanPlayFixture.h"
+#include "tiles/ReOrderButton.h"
 
 namespace {
 
@@ -457,3 +458,49 @@ TEST_F(HumanFinish, AFinishThatDoesNotSplitIsRefusedAndTheStoneGoesBack) {
 }
 
 }  // namespace
+
+// A stone the re-sort is still carrying has not reached its new slot: a lift then would free
+// the slot under it, not its own, and a discard would leave its own slot tagged "Full".
+TEST_F(HumanPlay, AStoneStillMovingAfterAReSortCannotBeLiftedAndTheTagsStayTrue) {
+  Arrange(kTopFive, kBottomTen);
+  app.RunFor(1.0f);  // the re-sort answers only after its first hundred frames of play
+  ReOrderButton::reOrderButton->ReOrderSerial();
+  app.Step();
+  Ref<GameObject> moving;
+  for (const auto& stone : Rack())
+    if (!moving && Tweens::IsTweening(stone)) moving = stone;
+  ASSERT_TRUE(moving) << "the re-sort moves the rack";
+  DropOn(moving, human().wpDiscardedP1);
+  app.RunFor(1.0f);
+  EXPECT_EQ(game().order, 1);
+  EXPECT_FALSE(sm().player1Discarded.Contains(moving));
+  EXPECT_EQ(RackCount(), 15);
+  for (bool top : {true, false})
+    for (const auto& slot : top ? wp().wpTopList : wp().wpBottomList) {
+      bool taken = false;
+      for (const auto& stone : top ? sm().player1istakaTop : sm().player1istakaBottom)
+        taken = taken || std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f;
+      EXPECT_EQ(slot->tag, taken ? "Full" : "Empty") << (top ? "top" : "bottom") << " slot " << slot->name;
+    }
+}
+
+// A stone dropped off the rack slides back to its slot; caught again on the way, its lift would
+// free the slot nearest to where it is, not its own, and a discard then leaves its own "Full".
+TEST_F(HumanPlay, AStoneSlidingBackToItsSlotCannotBeLiftedOnTheWay) {
+  Arrange(kTopFive, kBottomTen);
+  auto stone = sm().player1istakaTop[0];
+  DragTo(stone, 0.0f, 2.0f);
+  ASSERT_TRUE(Tweens::IsTweening(stone)) << "on its way back";
+  DropOn(stone, human().wpDiscardedP1);
+  app.RunFor(1.0f);
+  EXPECT_EQ(game().order, 1);
+  EXPECT_TRUE(OnSlot(stone, true, -7.0f));
+  EXPECT_EQ(RackCount(), 15);
+  for (bool top : {true, false})
+    for (const auto& slot : top ? wp().wpTopList : wp().wpBottomList) {
+      bool taken = false;
+      for (const auto& s : top ? sm().player1istakaTop : sm().player1istakaBottom)
+        taken = taken || std::fabs(s->transform.position.x - slot->transform.position.x) < 1e-4f;
+      EXPECT_EQ(slot->tag, taken ? "Full" : "Empty") << (top ? "top" : "bottom") << " slot " << slot->name;
+    }
+}

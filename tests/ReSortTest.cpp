@@ -81,6 +81,32 @@ TEST_F(ReSort, SerialResortLaysTheSixGroupHandOutAgainFromWhereItLies) {
   ExpectTagsMatchStones();
 }
 
+// A drop's repair still due when a re-sort starts finds the stones at the start of their moves,
+// where stones of the two rows share an x; the moves must still end with tags that match.
+TEST_F(ReSort, RepairDueDuringASerialResortLeavesNoSlotFullWithoutAStone) {
+  Lay(true, {"K13", "Y7", "R9", "OK", "B1", "R4", "Y11"}, 3);
+  Lay(false, {"R11", "R3", "K12", "B7", "Y7'", "K7", "R5"}, 1);
+  button().StartCoroutine(button().ReOrder());
+  app.RunFor(0.15f, 0.05f);
+  button().ReOrderSerial();
+  app.RunFor(0.7f, 0.05f);
+  EXPECT_EQ(Row(true), "OK . R3 R4 R5 . Y7 B7 K7 . . . . . .");
+  EXPECT_EQ(Row(false), "R9 R11 . K12 K13 . B1 Y7 Y11 . . . . . .");
+  ExpectTagsMatchStones();
+}
+
+TEST_F(ReSort, RepairDueDuringAPairsResortLeavesNoSlotFullWithoutAStone) {
+  Lay(true, {"OK", "R5", "B3", "R5'", "K9"});
+  Lay(false, {"B3'", "Y1"});
+  button().StartCoroutine(button().ReOrder());
+  app.RunFor(0.15f, 0.05f);
+  button().ReorderTwin();
+  app.RunFor(0.7f, 0.05f);
+  EXPECT_EQ(Row(true), "OK . R5 R5 . B3 B3 . . . . . . . .");
+  EXPECT_EQ(Row(false), "K9 Y1 . . . . . . . . . . . . .");
+  ExpectTagsMatchStones();
+}
+
 struct PairsCase {
   const char* name;
   std::vector<std::string> top;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -170,9 +169,9 @@ class Soak : public TableFixture {
     touching = true;
     app.TouchBegan(app.ScreenPointOf(from));
     if (!Frame()) return false;
-    // Up off the rack first, then across, as a hand does.
-    const Vector3 lifted{from.x, std::max(from.y, to.y) + 1.5f, from.z};
-    for (const Vector3& at : {lifted, Vector3{to.x, lifted.y, to.z}, to}) {
+    // Straight from the stone to the drop, across whatever lies between.
+    for (int i = 1; i <= 3; ++i) {
+      const Vector3 at = from + (to - from) * (static_cast<float>(i) / 3.0f);
       app.TouchMoved(app.ScreenPointOf(at));
       if (!Frame()) return false;
     }
@@ -277,7 +276,7 @@ class Soak : public TableFixture {
     rack.AddRange(sm().player1istakaBottom);
     for (const auto& stone : rack)
       if (CanFinishWith(stone)) return TryFinish(stone);
-    if (reSorts && Chance(0.05)) {
+    if (Chance(0.05)) {
       lastAction = "a re-sort";
       return Press3D(app.Find("reOrderSerial"));
     }
@@ -403,9 +402,6 @@ class Soak : public TableFixture {
   std::string fault;
   std::string lastAction = "the start";
   int continueFrame = 0;
-  // FIXME: the re-sort leaves slots tagged "Full" where no stone lies (seen on the table's
-  // seed 29 at game 1); kept out of the soak until the re-sort tags its slots by its stones.
-  bool reSorts = false;
 };
 
 TEST_F(Soak, WholeGamesKeepStonesSlotsGoldAndPointsConsistent) {

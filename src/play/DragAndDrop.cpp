@@ -206,7 +206,8 @@ bool DragAndDrop::Liftable(const Ref<GameObject>& stone) const {
   // Anything else a ray reaches (a lower pile stone, the indicator, the own pile) stays put, so
   // no stone can end up in two lists.
   auto& sm = *StoneManager::stoneManager;
-  if (sm.player1istakaTop.Contains(stone) || sm.player1istakaBottom.Contains(stone)) return true;
+  // A rack stone still on its way (a re-sort) has not reached the slot its lift would free.
+  if (sm.player1istakaTop.Contains(stone) || sm.player1istakaBottom.Contains(stone)) return !Tweens::IsTweening(stone);
   if (!sm.stones.Empty() && sm.stones[0] == stone) return true;
   return !sm.player4Discarded.Empty() && sm.player4Discarded[sm.player4Discarded.Count() - 1] == stone;
 }

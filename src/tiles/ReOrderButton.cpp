@@ -173,10 +173,13 @@ void ReOrderButton::RepairRow(StoneList& rowStones, StoneList& otherRowStones, S
   int i = 0;
   while (i < rowStones.Count()) {
     go = rowStones[i];
+    // A stone a move still carries lies on no slot yet, and its move would take it off the slot
+    // the repair gave it: a re-sort's stones start their moves where stones of both rows share x.
+    const bool moving = Tweens::IsTweening(go);
     cnt = 0;
     for (const auto& stone : rowStones)
-      if (stone->transform.position.x == go->transform.position.x) ++cnt;
-    if (cnt < 2) {
+      if (!Tweens::IsTweening(stone) && stone->transform.position.x == go->transform.position.x) ++cnt;
+    if (moving || cnt < 2) {
       ++i;
       continue;
     }
