@@ -138,7 +138,7 @@ class Soak : public TableFixture {
     app.Step(kSoakFrame);
     ++frames;
     handSeconds += kSoakFrame;
-    std::string homes = StoneHomes() + ExtraOkHomes();
+    std::string homes = StoneHomes(setAside.Get()) + ExtraOkHomes();
     if (!homes.empty()) Fail(homes);
     if (!touching && !RackMoving()) {
       std::string slots = SlotFaults();
@@ -300,6 +300,7 @@ class Soak : public TableFixture {
 
   bool TryFinish(const Ref<GameObject>& stone) {
     ++finishAttempts;
+    setAside = stone;
     lastAction = "a finish";
     if (!DragStone(stone->transform.position, TableGeometry::kIndicatorSpot)) return false;
     for (int i = 0; i < 5; ++i)
@@ -392,6 +393,7 @@ class Soak : public TableFixture {
   int gamesWanted = 0;
   bool done = false;
   int frames = 0, hands = 0, games = 0, gamesEnded = 0, refills = 0, dealtAgain = 0;
+  Ref<GameObject> setAside;  // the stone of the human's last finish attempt
   int draws = 0, takes = 0, discards = 0, doubles = 0, extraOkPresses = 0, finishAttempts = 0;
   int finishes = 0, humanFinishes = 0, awards = 0, potWins = 0;
   float handSeconds = 0.0f;

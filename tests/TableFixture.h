@@ -73,7 +73,8 @@ class TableFixture : public ::testing::Test {
   static std::string LabelText(const Ref<Text>& label) { return label->text; }
 
   // Every one of the 106 stones in exactly one working list of the store, or the indicator.
-  static std::string StoneHomes() {
+  // The stone a finish set aside lies in no list until the next hand gathers it again.
+  static std::string StoneHomes(const GameObject* setAside = nullptr) {
     std::map<GameObject*, std::vector<std::string>> homes;
     for (const auto& [name, list] : WorkingLists())
       for (const auto& stone : *list) homes[stone.Get()].push_back(name);
@@ -82,6 +83,7 @@ class TableFixture : public ::testing::Test {
       auto& in = homes[stone.Get()];
       bool indicator = sm().indicatorStone.Get() == stone.Get();
       std::size_t count = in.size() + (indicator ? 1u : 0u);
+      if (count == 0 && stone.Get() == setAside) continue;
       if (count != 1) {
         faults += stone->tag + " " + stone->name + " in " + std::to_string(count) + " places:";
         for (const auto& n : in) faults += " " + n;
