@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/PictureKeys.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/StartupScenes.h"
 #include "services/CheckInternetConnection.h"
 #include "services/FirebasaAnalyticsManager.h"
@@ -29,10 +30,7 @@ struct StartupBuilder {
   bool turkish;
 
   Ref<GameObject> UI(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
-    auto o = scene.CreateObject(name);
-    o->transform.parent = parent.Get();
-    o->uiRect = UIRect{center, size};
-    return o;
+    return MakeUI(scene, name, parent, center, size);
   }
   Ref<GameObject> Picture(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size, Color colour,
                           const std::string& picture = "") {

@@ -15,6 +15,7 @@
 #include "platform/world/PictureKeys.h"
 #include "play/GoldManager.h"
 #include "play/ReturnTheGold.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TablePanelsLayout.h"
 #include "services/NotificationManager.h"
@@ -34,10 +35,7 @@ struct Builder {
   Ref<Sprite> tickSprite;
 
   Ref<GameObject> UI(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
-    auto o = scene.CreateObject(name);
-    o->transform.parent = parent.Get();
-    o->uiRect = UIRect{center, size};
-    return o;
+    return MakeUI(scene, name, parent, center, size);
   }
 
   // A panel of the host: a picture that keeps touches off what lies behind it, hidden by scale.

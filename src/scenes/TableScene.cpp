@@ -11,6 +11,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
 #include "platform/world/SpriteRenderer.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/TableLayout.h"
 
 using namespace TableGeometry;
@@ -47,13 +48,6 @@ Ref<GameObject> MakeButton3D(Scene& scene, const std::string& tag, const std::st
   o->transform.position = position;
   o->look = Look{Look::Kind::Box, face, Color::White(), 1.5f, 1.0f, 0.3f};
   o->collider = BoxCollider{{0.0f, 0.0f, 0.0f}, {1.5f, 1.0f, 0.3f}};
-  return o;
-}
-
-Ref<GameObject> MakeUI(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
-  auto o = scene.CreateObject(name);
-  o->transform.parent = parent.Get();
-  o->uiRect = UIRect{center, size};
   return o;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/PictureKeys.h"
 #include "platform/world/SpriteRenderer.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TablePanelsLayout.h"
 
@@ -89,10 +90,7 @@ struct Builder {
   Ref<Sprite> tickSprite;
 
   Ref<GameObject> UI(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
-    auto o = scene.CreateObject(name);
-    o->transform.parent = parent.Get();
-    o->uiRect = UIRect{center, size};
-    return o;
+    return MakeUI(scene, name, parent, center, size);
   }
 
   Ref<Text> Label(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,

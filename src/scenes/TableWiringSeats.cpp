@@ -19,6 +19,7 @@
 #include "play/SetNumberOfStart.h"
 #include "play/StartPlayer.h"
 #include "play/StartTheGame.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/TableLayout.h"
 
 namespace {
@@ -36,13 +37,6 @@ constexpr Vector2 kAvatarSize{70.0f, 70.0f};
 constexpr float kDiscardVolume = 0.8f;
 
 const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
-
-Ref<GameObject> MakeUI(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
-  auto o = scene.CreateObject(name);
-  o->transform.parent = parent.Get();
-  o->uiRect = UIRect{center, size};
-  return o;
-}
 
 Ref<Text> MakeLabel(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center) {
   auto label = MakeUI(scene, name, parent, center, kLabelSize)->AddComponent<Text>();
@@ -72,6 +66,17 @@ Ref<AudioSource> MakeDiscardSound(Ref<GameObject> seat, Ref<AudioClip> clip) {
   return source;
 }
 
+// What the three seats share: the turn highlights and the discard sound.
+template <class Seat>
+void WireSeatLooks(Seat& seat, const TableLayout& layout, Ref<AudioSource> discardSound) {
+  seat.playerBgMt = layout.playerBgMt;
+  seat.playerBgMt1 = layout.playerBgMt1;
+  seat.discardedGreenMt = layout.discardedGreenMt;
+  seat.discardedRedMt = layout.discardedRedMt;
+  seat.leavAS = discardSound;
+  seat.volume = kDiscardVolume;
+}
+
 }  // namespace
 
 void WireSeatComponents(Scene& scene, TableLayout& layout) {
@@ -90,13 +95,8 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   p2->p3NameBg = plates[2];
   p2->wpDiscardedP2 = spots[1];
   p2->wpDiscardedP3 = spots[2];
-  p2->playerBgMt = layout.playerBgMt;
-  p2->playerBgMt1 = layout.playerBgMt1;
-  p2->discardedGreenMt = layout.discardedGreenMt;
-  p2->discardedRedMt = layout.discardedRedMt;
-  p2->leavAS = MakeDiscardSound(seat2, leavClip);
+  WireSeatLooks(*p2, layout, MakeDiscardSound(seat2, leavClip));
   p2->player2Pos = layout.seatAnchors[1];
-  p2->volume = kDiscardVolume;
 
   auto seat3 = scene.CreateObject("Player3");
   auto p3 = seat3->AddComponent<Player3>();
@@ -104,13 +104,8 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   p3->p3NameBg = plates[2];
   p3->p4NameBg = plates[3];
   p3->wpDiscardedP4 = spots[3];
-  p3->playerBgMt = layout.playerBgMt;
-  p3->playerBgMt1 = layout.playerBgMt1;
-  p3->discardedGreenMt = layout.discardedGreenMt;
-  p3->discardedRedMt = layout.discardedRedMt;
-  p3->leavAS = MakeDiscardSound(seat3, leavClip);
+  WireSeatLooks(*p3, layout, MakeDiscardSound(seat3, leavClip));
   p3->player3Pos = layout.seatAnchors[2];
-  p3->volume = kDiscardVolume;
 
   auto seat4 = scene.CreateObject("Player4");
   auto p4 = seat4->AddComponent<Player4>();
@@ -118,13 +113,8 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   p4->p4NameBg = plates[3];
   p4->p1NameBg = plates[0];
   p4->wpDiscardedP1 = spots[0];
-  p4->playerBgMt = layout.playerBgMt;
-  p4->playerBgMt1 = layout.playerBgMt1;
-  p4->discardedGreenMt = layout.discardedGreenMt;
-  p4->discardedRedMt = layout.discardedRedMt;
-  p4->leavAS = MakeDiscardSound(seat4, leavClip);
+  WireSeatLooks(*p4, layout, MakeDiscardSound(seat4, leavClip));
   p4->player4Pos = layout.seatAnchors[3];
-  p4->volume = kDiscardVolume;
   // The same covers the tile store and the human's draw switch on.
   p4->stonesOn = layout.stonesCover;
   p4->discardedP4On = layout.discardP4Cover;
