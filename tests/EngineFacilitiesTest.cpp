@@ -22,6 +22,7 @@
 #include "platform/sequencing/TweenManager.h"
 #include "platform/sequencing/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -257,6 +258,55 @@ TEST(EngineChildren, ChildListFollowsTheParentAndRefusesLoops) {
   copy.parent = c.Get();
   EXPECT_EQ(c->ChildCount(), 0);
   EXPECT_EQ(d->ChildCount(), 1);
+}
+
+// Two overlapping panels, each a blocking picture with a button at the same point: the canvas
+// draws and touches in hierarchy order, not creation order, and a sibling moved last comes on top.
+TEST(EngineChildren, CanvasDrawsAndTouchesInHierarchyOrderAndSiblingMovesChangeIt) {
+  Fixture f;
+  std::vector<std::string> clicks;
+  f.extra = [&clicks](int, Scene& scene) {
+    auto first = scene.CreateObject("first");
+    auto second = scene.CreateObject("second");
+    for (auto panel : {first, second}) {
+      panel->uiRect = UIRect{{600.0f, 0.0f}, {300.0f, 300.0f}};
+      panel->AddComponent<Image>();
+    }
+    // Created after both panels, but a child of the first: drawn before the second panel.
+    auto late = scene.CreateObject("firstBtn");
+    late->uiRect = UIRect{{0.0f, 0.0f}, {100.0f, 100.0f}};
+    late->transform.parent = first.Get();
+    late->AddComponent<Button>()->onClick = [&clicks] { clicks.push_back("firstBtn"); };
+    auto other = scene.CreateObject("secondBtn");
+    other->uiRect = UIRect{{0.0f, 0.0f}, {100.0f, 100.0f}};
+    other->transform.parent = second.Get();
+    other->AddComponent<Button>()->onClick = [&clicks] { clicks.push_back("secondBtn"); };
+  };
+  f.app.LoadScene(0);
+  auto names = [&f] {
+    std::vector<std::string> out;
+    for (GameObject* o : Canvas::DrawOrder(*f.app.engine().ActiveScene()))
+      if (o->name.ends_with("Btn") || o->name == "first" || o->name == "second") out.push_back(o->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"first", "firstBtn", "second", "secondBtn"}));
+  Vector2 point = Canvas::CanvasToScreen({600.0f, 0.0f});
+  f.app.Tap(point);
+  f.app.Step(0.02f);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"secondBtn"})) << "the later sibling's button is on top";
+
+  f.Object("first")->SetAsLastSibling();
+  EXPECT_EQ(names(), (std::vector<std::string>{"second", "secondBtn", "first", "firstBtn"}));
+  f.app.Tap(point);
+  f.app.Step(0.02f);
+  EXPECT_EQ(clicks.back(), "firstBtn");
+
+  f.Object("first")->SetAsFirstSibling();
+  f.Object("secondBtn")->SetAsFirstSibling();  // alone under its parent: nothing moves
+  f.app.Tap(point);
+  f.app.Step(0.02f);
+  EXPECT_EQ(clicks.back(), "secondBtn");
+  EXPECT_EQ(names().front(), "first");
 }
 
 TEST(EngineChildren, ComponentInChildrenIsFoundDepthFirstInactiveIncludedUnlessAsked) {

@@ -255,6 +255,7 @@ TEST_F(PanelHandTest, AHandStartClosesThePanelsAndLeavesTheFlagClear) {
   app.RunFor(0.3f);
   panels().CloseLoadingPnl();
   EXPECT_TRUE(panels().openPnl) << "the bet panel is still up";
+  app.RunFor(0.3f);  // the loading panel, opened over it, scales out first
   TapPlay();
   ASSERT_EQ(game().order, 1) << "the game started";
   EXPECT_FALSE(panels().openPnl) << "a new game leaves the flag clear";

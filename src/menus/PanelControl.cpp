@@ -82,6 +82,8 @@ void PanelControl::Hidden(Ref<GameObject> pnl) {
 }
 
 Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
+  // The panel opened last is drawn over the others and takes the touches.
+  pnl->SetAsLastSibling();
   return Tweens::Scale(pnl, {1.0f, 1.0f, 1.0f}, duration);
 }
 

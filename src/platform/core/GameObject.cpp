@@ -8,6 +8,13 @@
 #include "platform/core/Scene.h"
 #include "platform/world/Camera.h"
 
+namespace {
+// One order for every top-level object of the run, so objects that move between scenes keep
+// their place; moving to the front counts down from zero.
+std::int64_t nextLastOrder = 0;
+std::int64_t nextFirstOrder = 0;
+}  // namespace
+
 ParentLink& ParentLink::operator=(GameObject* parent) {
   if (owner)
     owner->Reparent(parent);
@@ -17,7 +24,11 @@ ParentLink& ParentLink::operator=(GameObject* parent) {
 }
 
 GameObject::GameObject(Scene* scene_, std::string name_, std::string tag_, int creationIndex_)
-    : name(std::move(name_)), tag(std::move(tag_)), scene(scene_), creationIndex(creationIndex_) {
+    : name(std::move(name_)),
+      tag(std::move(tag_)),
+      scene(scene_),
+      creationIndex(creationIndex_),
+      rootOrder(++nextLastOrder) {
   transform.parent.owner = this;
 }
 
@@ -39,6 +50,24 @@ void GameObject::Reparent(GameObject* parent) {
   if (old) std::erase(old->children, this);
   transform.parent.target = parent;
   if (parent) parent->children.push_back(this);
+}
+
+void GameObject::SetAsLastSibling() {
+  if (GameObject* parent = transform.parent.target) {
+    std::erase(parent->children, this);
+    parent->children.push_back(this);
+  } else {
+    rootOrder = ++nextLastOrder;
+  }
+}
+
+void GameObject::SetAsFirstSibling() {
+  if (GameObject* parent = transform.parent.target) {
+    std::erase(parent->children, this);
+    parent->children.insert(parent->children.begin(), this);
+  } else {
+    rootOrder = --nextFirstOrder;
+  }
 }
 
 Ref<GameObject> GameObject::GetChild(int index) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,12 @@ class GameObject {
   int ChildCount() const { return static_cast<int>(children.size()); }
   // Throws ArgumentOutOfRangeException outside 0 .. ChildCount() - 1.
   Ref<GameObject> GetChild(int index) const;
+  // Sibling order is drawing order: a later sibling is drawn over an earlier one and takes the
+  // touch first. Objects without a parent are siblings in their scene, first in creation order.
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // The key that orders objects without a parent (smaller first).
+  std::int64_t RootOrder() const { return rootOrder; }
   // This object and all below it, depth first, this object first.
   std::vector<GameObject*> Subtree();
 
@@ -93,6 +100,7 @@ class GameObject {
   std::vector<GameObject*> children;
   Scene* scene;
   int creationIndex;
+  std::int64_t rootOrder;
   bool active = true;
   std::vector<std::unique_ptr<Component>> components;
 };

@@ -104,6 +104,7 @@ void DesktopRenderer::Draw(Engine& engine) {
   worldDrawn = 0;
   canvasDrawn = 0;
   particlesDrawn = 0;
+  canvasDrawnList.clear();
   Scene* active = engine.ActiveScene();
   if (active && active->mainCamera) DrawWorld(*active, *active->mainCamera, engine.screenHeight);
   if (active) DrawCanvas(*active, engine.screenWidth, engine.screenHeight);
@@ -336,13 +337,16 @@ void DesktopRenderer::DrawCanvas(Scene& scene, int screenWidth, int screenHeight
   for (const auto& owned : scene.Objects())
     if (auto toggle = owned->GetComponent<Toggle>(); toggle && toggle->graphic)
       toggleGraphics[toggle->graphic.Get()] = toggle.Get();
-  for (const auto& owned : scene.Objects()) {
-    if (!owned->uiRect || !owned->activeInHierarchy()) continue;
+  for (GameObject* element : Canvas::DrawOrder(scene)) {
+    if (!element->activeInHierarchy()) continue;
     SDL_Rect clip;
     bool clipped = false;
-    if (!ClipOf(*owned, screenWidth, screenHeight, clip, clipped)) continue;
+    if (!ClipOf(*element, screenWidth, screenHeight, clip, clipped)) continue;
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
-    if (DrawCanvasElement(*owned, screenWidth, screenHeight)) ++canvasDrawn;
+    if (DrawCanvasElement(*element, screenWidth, screenHeight)) {
+      ++canvasDrawn;
+      RecordDrawn(*element, screenWidth, screenHeight, clipped ? &clip : nullptr);
+    }
     if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
   }
 }
@@ -378,6 +382,16 @@ bool DesktopRenderer::ClipOf(const GameObject& element, int screenWidth, int scr
     }
   }
   return true;
+}
+
+void DesktopRenderer::RecordDrawn(const GameObject& element, int screenWidth, int screenHeight, const SDL_Rect* clip) {
+  SDL_FRect logical;
+  if (!LogicalRect(element, screenWidth, screenHeight, logical)) return;
+  int x0 = static_cast<int>(std::floor(logical.x)), y0 = static_cast<int>(std::floor(logical.y));
+  SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(logical.x + logical.w)) - x0,
+                static_cast<int>(std::ceil(logical.y + logical.h)) - y0};
+  if (clip && !SDL_IntersectRect(&rect, clip, &rect)) return;
+  canvasDrawnList.push_back({&element, rect});
 }
 
 void DesktopRenderer::DrawPicture(const std::string& key, const SDL_FRect& rect, SDL_Color color) {

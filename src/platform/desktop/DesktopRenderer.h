@@ -37,6 +37,13 @@ class DesktopRenderer {
   int WorldObjectsDrawn() const { return worldDrawn; }
   int CanvasElementsDrawn() const { return canvasDrawn; }
   int ParticlesDrawn() const { return particlesDrawn; }
+  // Each canvas element that drew something, in drawing order, with the logical rectangle it
+  // could touch (cut to its clipping parents). Later entries lie over earlier ones.
+  struct DrawnElement {
+    const GameObject* element;
+    SDL_Rect rect;
+  };
+  const std::vector<DrawnElement>& CanvasDrawnInOrder() const { return canvasDrawnList; }
 
   // What an object shows for a sprite: its animator's current frame when it plays one.
   static const Sprite* ShownSprite(const GameObject& object, const Sprite* sprite);
@@ -70,6 +77,7 @@ class DesktopRenderer {
   // The cut of every clipping parent, in logical pixels; false when nothing of the element shows.
   static bool ClipOf(const GameObject& element, int screenWidth, int screenHeight, SDL_Rect& clip, bool& clipped);
   void DrawPicture(const std::string& key, const SDL_FRect& rect, SDL_Color color);
+  void RecordDrawn(const GameObject& element, int screenWidth, int screenHeight, const SDL_Rect* clip);
   bool DrawCanvasParticles(const GameObject& element, const ParticleSystem& system, int screenWidth, int screenHeight);
   struct Dot {
     SDL_FPoint centre;
@@ -99,4 +107,5 @@ class DesktopRenderer {
   int worldDrawn = 0;
   int canvasDrawn = 0;
   int particlesDrawn = 0;
+  std::vector<DrawnElement> canvasDrawnList;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -47,6 +49,25 @@ bool Canvas::ScreenRect(const GameObject& element, Vector2& min, Vector2& max) {
 }
 
 namespace {
+void AppendSubtree(GameObject& o, std::vector<GameObject*>& out) {
+  if (o.uiRect) out.push_back(&o);
+  for (GameObject* child : o.Children()) AppendSubtree(*child, out);
+}
+}  // namespace
+
+std::vector<GameObject*> Canvas::DrawOrder(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  for (const auto& owned : scene.Objects())
+    if (!owned->transform.parent && (owned->uiRect || owned->ChildCount() > 0)) roots.push_back(owned.get());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->RootOrder() < b->RootOrder(); });
+  std::vector<GameObject*> order;
+  order.reserve(scene.Objects().size());
+  for (GameObject* root : roots) AppendSubtree(*root, order);
+  return order;
+}
+
+namespace {
 bool TakesClicks(const GameObject& o) {
   if (auto b = o.GetComponent<Button>()) return true;
   if (auto t = o.GetComponent<Toggle>()) return true;
@@ -56,8 +77,8 @@ bool TakesClicks(const GameObject& o) {
 }
 
 void Search(Scene& scene, Vector2 screen, GameObject*& top) {
-  for (auto& owned : scene.Objects()) {
-    GameObject& o = *owned;
+  for (GameObject* element : Canvas::DrawOrder(scene)) {
+    GameObject& o = *element;
     if (!o.uiRect || !o.activeInHierarchy() || !TakesClicks(o)) continue;
     Vector2 min, max;
     if (!Canvas::ScreenRect(o, min, max) || max.x - min.x <= 0.0f || max.y - min.y <= 0.0f) continue;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Vector3.h"
 
 class GameObject;
@@ -15,6 +17,10 @@ class Canvas {
   // The element's centre and size on the canvas after its parents' offsets and scales.
   static bool CanvasRect(const GameObject& element, Vector2& center, Vector2& size);
   static bool ScreenRect(const GameObject& element, Vector2& min, Vector2& max);
+  // The scene's canvas elements in the order they are drawn, active or not: top-level elements
+  // in sibling order, each followed by its subtree depth first (a parent before its children,
+  // children in their order). Touches search the same order from its end.
+  static std::vector<GameObject*> DrawOrder(const Scene& scene);
   // The element drawn on top at a screen point that takes clicks (a control, or a picture
   // that blocks them); null when none.
   static GameObject* TopmostAt(Scene* active, Scene& persistent, Vector2 screen);
