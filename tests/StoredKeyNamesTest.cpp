@@ -97,12 +97,12 @@ using StoredKeyNames = StartupFixture;
 // The keys a single run does not store (the places of the other seats) are spelt right too.
 TEST(StoredKeyNamesTable, EveryKeyTheGameNamesIsInTheTable) {
   using namespace PrefKeys;
-  std::vector<const char*> named = {kSound,          kLanguage,     kGameSpeed,     kColorfulOk,     kNumberOfStarts,
-                                    kGameMode,       kBetAmount,    kBgColor,       kGoldCount,      kReturnTheGold,
+  std::vector<const char*> named = {kSound,          kLanguage,      kGameSpeed,      kColorfulOk,     kNumberOfStarts,
+                                    kGameMode,       kBetAmount,     kBgColor,        kGoldCount,      kReturnTheGold,
                                     kGameCount,      kShowRatePanel, kShowSharePanel, kShowOtherPanel, kBannerAd,
-                                    kInterstitialAd, kRewardedAd,   kSetOpenTime};
-  for (const auto* byIndex : {kSeatName, kPlayerAvatar, kPlayerRemainingNumber, kPlayerFirst, kPlayerSecond,
-                              kPlayerThird, kPlayerTotolScore})
+                                    kInterstitialAd, kRewardedAd,    kSetOpenTime};
+  for (const auto* byIndex :
+       {kSeatName, kPlayerAvatar, kPlayerRemainingNumber, kPlayerFirst, kPlayerSecond, kPlayerThird, kPlayerTotolScore})
     named.insert(named.end(), byIndex, byIndex + 4);
   named.insert(named.end(), std::begin(kGiveGoldDaily), std::end(kGiveGoldDaily));
   named.insert(named.end(), std::begin(kGiveGoldDailyDtm), std::end(kGiveGoldDailyDtm));
@@ -152,10 +152,18 @@ TEST_F(StoredKeyNames, AGameStoresOnlyTheKeysOfTheTableAsTheyAreSpelt) {
   }
   EXPECT_EQ(kKeyTable.size(), 60u) << "the table's keys";
   EXPECT_EQ(defaults, 35) << "the table's keys with a default";
-  const std::set<std::string> played = {"Language",           "SetOpenTime",          "bannerAd",
-                                        "interstitialAd",     "rewardedAd",           "player1RemainingNumber",
-                                        "player4RemainingNumber", "player1First",     "player4Second",
-                                        "player3Third",       "player1TotolScore",    "player4TotolScore",
+  const std::set<std::string> played = {"Language",
+                                        "SetOpenTime",
+                                        "bannerAd",
+                                        "interstitialAd",
+                                        "rewardedAd",
+                                        "player1RemainingNumber",
+                                        "player4RemainingNumber",
+                                        "player1First",
+                                        "player4Second",
+                                        "player3Third",
+                                        "player1TotolScore",
+                                        "player4TotolScore",
                                         "player3TotolScore"};
   for (const auto& key : played) EXPECT_TRUE(stored.count(key)) << "\"" << key << "\" not stored by the game";
   EXPECT_EQ(Preferences::GetInt("bannerAd", -1), 0) << "the remote switch";

@@ -66,8 +66,7 @@ class GameProcess {
   static std::string WhyNobodyCannotRun() {
     if (geteuid() != 0) return "";
     if (NobodyCanReach(Binary()) || FolderNobodyCanReach()) return "";
-    return "the user nobody can reach " + Binary().string() + " through no folder, and no temporary folder to copy "
-           "it to";
+    return "the user nobody cannot reach " + Binary().string() + ", nor any temporary folder to copy it to";
   }
 
   explicit GameProcess(const Start& start) : output(start.xdgDataHome / NextOutputName()) {
