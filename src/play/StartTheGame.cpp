@@ -58,7 +58,8 @@ void StartTheGame::Awake() {
 
 void StartTheGame::OpenStartPnl() {
   // Leaving for the bet panel abandons the running hand: its count-up must not allow play.
-  ++handStart;
+  StopPlay();
+  handDealt = false;
   ClearPs();
   GoldManager::goldManager->GoldCountCounter();
   PanelControl::panelControl->CloseFinisPnl();
@@ -109,8 +110,7 @@ void StartTheGame::StartANewGame() {
       return;
     }
 
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     FinishTheGame::finishTheGame->applauseAs->Stop();
 
@@ -156,8 +156,7 @@ void StartTheGame::StartContinueGame() {
     // The human's finish tests for the game's end a moment after the result panel opens; a
     // continue pressed before that must not deal a hand of a game that is over.
     if (PlayManager::playManager->isFinish()) return;
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseFinisPnl();
     PanelControl::panelControl->CloseLoadingPnl();
@@ -192,8 +191,7 @@ void StartTheGame::StartContinueGame() {
 
 void StartTheGame::ReDistributionAgain() {
   CatchAll([&] {
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
     PanelControl::panelControl->openPnl = false;
@@ -209,8 +207,7 @@ void StartTheGame::ReDistributionAgain() {
 
 void StartTheGame::ReDistribution() {
   CatchAll([&] {
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
     PanelControl::panelControl->openPnl = false;
@@ -318,6 +315,11 @@ void StartTheGame::WritePlayerPrefsNames() {
   }
 }
 
+void StartTheGame::StopPlay() {
+  ++handStart;
+  gameState = false;
+}
+
 void StartTheGame::StonesCountCounter() {
   int hand = handStart;
   Tweens::Value([this] { return GetCnt(); }, [this](float v) { SetCnt(v); },
@@ -378,6 +380,7 @@ void StartTheGame::RotateDealer() {
 }
 
 void StartTheGame::HandChain(bool layOutRack) {
+  handDealt = true;
   WayPoints::wayPoints->ResetWayPoints();
   StoneManagerReset::stoneManagerReset->ResetIt();
   stoneManagerstart.StartIt();

@@ -102,6 +102,8 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
                          {kMenuButtonSize, kMenuButtonSize});
     button->AddComponent<Image>()->color = Color(0.2f, 0.55f, 0.3f);
     button->AddComponent<Button>();
+    // The menu row stays in reach over the host's panels.
+    Canvas::KeepReachable(*button);
     if (*menuSymbols[i]) {
       auto symbol =
           MakeUI(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize})
