@@ -73,6 +73,24 @@ TEST_F(PanelHostTest, EveryPanelScalesInAndOutInItsTimeAndBlocksTouchesWhileUp) 
   }
 }
 
+// A close wins over a running open: a panel closed on its way in ends hidden, and a pause
+// panel closed before it was in freezes nothing.
+TEST_F(PanelHostTest, APanelClosedWhileItScalesInEndsHidden) {
+  auto cases = Register();
+  auto& p = pc();
+  cases.push_back({"pausePnl", [&p] { p.OpenPausePnl(); }, [&p] { p.ClosePausePnl(); }, 0.3f, 0.1f});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    c.open();
+    app.StepFrames(3);
+    ASSERT_GT(ScaleOf(c.panel), 0.0f) << "on its way in";
+    c.close();
+    app.RunFor(c.in + 0.1f);
+    EXPECT_EQ(ScaleOf(c.panel), 0.0f) << c.panel << " ends hidden";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
 TEST_F(PanelHostTest, AnOpenPanelCoversTheControlsBehindIt) {
   pc().OpenBetPnl();
   app.RunFor(0.3f);
