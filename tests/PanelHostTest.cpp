@@ -281,3 +281,20 @@ TEST_F(PanelHandTest, AHandStartClosesThePanelsAndLeavesTheFlagClear) {
   EXPECT_EQ(app.Find("betPnl")->transform.localScale.x, 0.0f) << "the bet panel went";
   EXPECT_FALSE(panels().openPnl);
 }
+
+// A panel that no hand start closes (a suggestion) keeps the table held through the next hand.
+TEST_F(PanelHandTest, AHandStartLeavesTheTableHeldWhileASuggestionStillShows) {
+  StartGame();
+  panels().OpenGiveUsRatePnl();
+  app.RunFor(0.3f);
+  game().StopPlay();
+  panels().OpenFinisPnl(2, sm().stones[0]);
+  app.RunFor(0.3f);
+  app.TapControl("continueBtn");
+  app.StepFrames(1);
+  EXPECT_TRUE(panels().openPnl) << "the share panel still shows";
+  app.RunFor(0.3f);
+  app.TapControl("giveUsRatePnlBtn1");  // on top again: later
+  app.StepFrames(1);
+  EXPECT_FALSE(panels().openPnl) << "its close frees the table";
+}

@@ -143,7 +143,9 @@ TEST_F(PanelTouch, TheMemoryPauseComesAboveTheBetWinAndSettingsPanels) {
     app.RunFor(0.6f);
     ASSERT_EQ(Time::timeScale(), 0.0f) << "paused";
     EXPECT_FALSE(Tappable("settingsBtn1")) << "the menu row is held too";
-    EXPECT_FALSE(Tappable("soundBtn"));
+    const int sound = Preferences::GetInt(PrefKeys::kSound);
+    TapWhereItShows("soundBtn");
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::kSound), sound) << "a touch on the sound button does nothing";
     const auto clicks = app.SoundsPlayedBy("ButtonControl").size();
     EXPECT_TRUE(Tappable("pausePnlPlayBtn")) << "the try-again control is on top over " << c.over;
     EXPECT_EQ(app.SoundsPlayedBy("ButtonControl").size(), clicks + 1) << "it clicks";

@@ -80,8 +80,10 @@ void PanelControl::Hidden(Ref<GameObject> pnl) {
   std::erase(openedPnls, pnl.Get());
   // One panel leaving in front of another (the loading panel over the offer) must not let
   // touches through to the table behind the one that stays.
-  openPnl = std::any_of(openedPnls.begin(), openedPnls.end(), [this](GameObject* o) { return IsShowing(o); });
+  openPnl = AnyShowing();
 }
+
+bool PanelControl::AnyShowing() const { return Topmost() != nullptr; }
 
 Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
   Tweens::Kill(pnl);

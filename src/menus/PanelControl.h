@@ -127,6 +127,8 @@ class PanelControl : public Component {
   void GameModeTG3Toggle3Click();
 
   // queries
+  // Whether a panel of the host still shows (opened since its last close).
+  bool AnyShowing() const;
   // The gift days' button, claim label and amount, by day 1 to 7.
   Ref<GameObject> DayButton(int k) const;
   Ref<Text> DayLabel(int k) const;

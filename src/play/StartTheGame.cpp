@@ -133,7 +133,8 @@ void StartTheGame::StartANewGame() {
     PanelControl::panelControl->CloseFinisPnl();
     PanelControl::panelControl->CloseLoadingPnl();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    // Clear, unless a panel the hand start does not close still shows (a suggestion).
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     for (int seat = 0; seat < 4; ++seat)
       Preferences::SetInt(PrefKeys::kPlayerRemainingNumber[seat], Preferences::GetInt(PrefKeys::kNumberOfStarts));
@@ -160,7 +161,7 @@ void StartTheGame::StartContinueGame() {
     Tweens::KillAll();
     PanelControl::panelControl->CloseFinisPnl();
     PanelControl::panelControl->CloseLoadingPnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
     ButtonControl::buttonControl->click = false;
     ClearPs();
 
@@ -194,7 +195,7 @@ void StartTheGame::ReDistributionAgain() {
     StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     StoneManager::stoneManager->openStoneList.Clear();
     RotateDealer();
@@ -210,7 +211,7 @@ void StartTheGame::ReDistribution() {
     StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     auto& dd = *DragAndDrop::dragAndDrop;
     dd.leftX = -15.0f;
