@@ -26,7 +26,8 @@ namespace {
 
 using namespace SceneLooks;
 
-const Color kHighlightColour{0.95f, 0.75f, 0.2f};
+// Amber, deep enough that the white caption of the chosen stake reads over it.
+const Color kHighlightColour{0.68f, 0.42f, 0.04f};
 const Color kLabelColour = Color::White();
 
 struct Builder {

@@ -88,6 +88,8 @@ constexpr float kStarStep = 120.0f;
 constexpr Vector2 kStarSize{100.0f, 100.0f};
 
 const Color kFieldColour{0.95f, 0.95f, 0.95f};
+// Near the other tabs' pictures under the buttons' tint.
+const Color kStatisticsTabColour{0.06f, 0.17f, 0.11f};
 
 struct Builder {
   Scene& scene;
@@ -179,8 +181,11 @@ void BuildTabs(Builder& b, Ref<GameObject> panel, Ref<ButtonControl> bc, TextLan
   for (int i = 0; i < 5; ++i) {
     *buttons[i] = b.ButtonWith(names[i], panel, {kTabFirstX + kTabStep * static_cast<float>(i), kTabY}, kTabSize,
                                handlers[i], labels[i], std::string(names[i]) + "Txt");
-    (*buttons[i])->GetComponent<Image>()->sprite = bc->spBtnLst[i == 0 ? 3 : 1];
+    if (i < 4) (*buttons[i])->GetComponent<Image>()->sprite = bc->spBtnLst[i == 0 ? 3 : 1];
   }
+  // The statistics tab is lit by a tint with a dark label when chosen: a plain face takes the
+  // tint as it is, where a tab picture would darken it under the label.
+  bc->statisticsBtn->GetComponent<Image>()->color = kStatisticsTabColour;
   const float labelLeft = -kTabSize.x * 0.5f + kTabIconRight + kTabLabelGap;
   const float labelRight = kTabSize.x * 0.5f - kTabLabelGap;
   bc->settingsBtnTxt->gameObject->uiRect =
