@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
-#include <cmath>
 #include <functional>
-#include <utility>
+#include <ostream>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -67,8 +67,8 @@ double ContrastOfText(SDL_Surface* with, SDL_Surface* without, const SDL_Rect& a
   double most = 0.0;
   for (int y = std::max(0, area.y); y < std::min(with->h, area.y + area.h); ++y)
     for (int x = std::max(0, area.x); x < std::min(with->w, area.x + area.w); ++x) {
-      double text = Luminance(PixelOf(with, x, y)), under = Luminance(PixelOf(without, x, y));
       if (PixelOf(with, x, y) == PixelOf(without, x, y)) continue;
+      double text = Luminance(PixelOf(with, x, y)), under = Luminance(PixelOf(without, x, y));
       changed.push_back({text, under, std::abs(text - under)});
       most = std::max(most, std::abs(text - under));
     }
@@ -152,8 +152,7 @@ class TablePanels : public DesktopFixture {
 
   // Frames until the panel has finished scaling in.
   Ref<GameObject> WhenUp(Ref<GameObject> panel) {
-    for (int i = 0; i < 120 && (Tweens::IsTweening(panel) || panel->transform.localScale.x != 1.0f); ++i)
-      RunFrames(1);
+    for (int i = 0; i < 120 && (Tweens::IsTweening(panel) || panel->transform.localScale.x != 1.0f); ++i) RunFrames(1);
     EXPECT_EQ(panel->transform.localScale.x, 1.0f) << panel->name << " scaled in";
     return panel;
   }
@@ -179,10 +178,10 @@ class PanelAudit : public TablePanels, public ::testing::WithParamInterface<Pane
     std::unordered_set<const GameObject*> own;
     for (GameObject* o : panel->Subtree()) own.insert(o);
 
-    auto at = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.element == panel.Get(); });
-    ASSERT_NE(at, drawn.end()) << row << ": the panel is drawn";
-    const SDL_Rect panelRect = at->rect;
-    for (auto later = at + 1; later != drawn.end(); ++later)
+    const int at = DrawnAt(panel);
+    ASSERT_GE(at, 0) << row << ": the panel is drawn";
+    const SDL_Rect panelRect = drawn[static_cast<std::size_t>(at)].rect;
+    for (auto later = drawn.begin() + at + 1; later != drawn.end(); ++later)
       if (!own.count(later->element) && SDL_HasIntersection(&later->rect, &panelRect))
         ADD_FAILURE() << row << ": " << later->element->name << " is drawn over the panel";
 
@@ -254,8 +253,7 @@ const PanelRow kRows[] = {
        // The menu's deal again holds the loading panel up for half a second in the human's turn.
        t.DealtTable();
        t.ClickControl("menuReDistributionAgainBtn");
-       t.RunFrames(14);
-       return PanelAudit::Host().loadingPnl;
+       return t.WhenUp(PanelAudit::Host().loadingPnl);
      }},
     {"emptyPool",
      [](PanelAudit& t) {
@@ -318,7 +316,8 @@ const PanelRow kRows[] = {
        t.DealtTable();
        PlayManager::playManager->winningPlayer();
        auto& sm = *StoneManager::stoneManager;
-       PanelAudit::Host().OpenFinisPnl(1, sm.player1istakaTop.Count() ? sm.player1istakaTop[0] : sm.player1istakaBottom[0]);
+       PanelAudit::Host().OpenFinisPnl(
+           1, sm.player1istakaTop.Count() ? sm.player1istakaTop[0] : sm.player1istakaBottom[0]);
        return t.WhenUp(PanelAudit::Host().finishPnl);
      }},
     {"dailyGift",
