@@ -104,6 +104,8 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
                          {kMenuButtonSize, kMenuButtonSize});
     button->AddComponent<Image>()->color = SceneLooks::kButtonColour;
     button->AddComponent<Button>();
+    // The menu row stays in reach over the host's panels.
+    Canvas::KeepReachable(*button);
     if (*menuSymbols[i]) {
       auto symbol =
           MakeUI(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize})

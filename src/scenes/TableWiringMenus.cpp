@@ -494,10 +494,10 @@ void WireMenuComponents(Scene& scene, TableLayout& layout) {
 
   // The panels' and the result panel's controls that are the menu's.
   scene.FindByName(TablePanelsNames::kReDistributionAgainBtn)->GetComponent<Button>()->onClick = [bc] {
-    bc->ReDistributionAgainBtnClick();
+    bc->dealAgainBtnClick();
   };
   scene.FindByName(TablePanelsNames::kPausePnlPlayBtn)->GetComponent<Button>()->onClick = [bc] { bc->playBtnClick(); };
   scene.FindByName(TablePanelsNames::kRewardedBtn1)->GetComponent<Button>()->onClick = [bc] { bc->rewardedBtnClick(); };
-  scene.FindByName("newAGameBtn")->GetComponent<Button>()->onClick = [bc] { bc->startNewGameBtnClick(); };
+  scene.FindByName("newAGameBtn")->GetComponent<Button>()->onClick = [bc] { bc->newAGameBtnClick(); };
   WireSuggestions(b, scene, bc);
 }
