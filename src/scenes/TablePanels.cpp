@@ -26,10 +26,6 @@ namespace {
 
 using namespace SceneLooks;
 
-// Amber, deep enough that the white caption of the chosen stake reads over it.
-const Color kHighlightColour{0.68f, 0.42f, 0.04f};
-const Color kLabelColour = Color::White();
-
 struct Builder {
   Scene& scene;
   Ref<Sprite> boxSprite;
@@ -50,10 +46,7 @@ struct Builder {
 
   Ref<Text> Label(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                   const std::string& text = "") {
-    auto label = UI(name, parent, center, size)->AddComponent<Text>();
-    label->text = text;
-    label->color = kLabelColour;
-    return label;
+    return MakeLabel(scene, name, parent, center, size, text);
   }
 
   // A button with its label as the only text below it.

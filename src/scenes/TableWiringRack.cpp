@@ -36,10 +36,7 @@ void WireRackComponents(Scene& scene, TableLayout& layout) {
   distribute->wpDiscardedP3 = layout.discardSpots[2];
   distribute->p4NameBg = layout.namePlates[3];
   distribute->wpDiscardedP4 = layout.discardSpots[3];
-  distribute->playerBgMt = layout.playerBgMt;
-  distribute->playerBgMt1 = layout.playerBgMt1;
-  distribute->discardedGreenMt = layout.discardedGreenMt;
-  distribute->discardedRedMt = layout.discardedRedMt;
+  WireTurnLooks(*distribute, layout);
   distribute->player2Pos = layout.seatAnchors[1];
   distribute->player3Pos = layout.seatAnchors[2];
   distribute->player4Pos = layout.seatAnchors[3];
