@@ -14,9 +14,9 @@ class Player4;
 class StartPlayer;
 class StoneManager;
 
-// What one seat names after itself, in the order designated initialisers need: its own fields,
-// then its lists in the tile store and its counters in the turn state, reached through their
-// singletons.
+// What one seat names after itself, given by name (designated initialisers, in this order): its
+// own fields, then its lists in the tile store and its counters in the turn state, which stay
+// reached through those components' singletons.
 struct ComputerSeatFields {
   int seat;
   Ref<GameObject>& ownPlate;

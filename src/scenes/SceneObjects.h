@@ -7,6 +7,8 @@
 
 class Scene;
 class Text;
+class Toggle;
+struct Sprite;
 
 // The scenes' palette: the colours of their screens, panels, controls and labels.
 namespace SceneLooks {
@@ -32,3 +34,16 @@ Ref<GameObject> MakeUI(Scene& scene, const std::string& name, Ref<GameObject> pa
 // A label in its own canvas element, in the labels' colour.
 Ref<Text> MakeLabel(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                     const std::string& text = "");
+
+// A toggle's box and tick: their pictures, and the box's place and size within the toggle.
+struct ToggleMarks {
+  Ref<Sprite> box;
+  Ref<Sprite> tick;
+  Vector2 center;
+  Vector2 size;
+};
+
+// A toggle in its own canvas element, its box at the marks' place with the tick inside it as the
+// toggle's graphic; neither picture takes touches from the toggle.
+Ref<Toggle> MakeToggle(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
+                       const ToggleMarks& marks);

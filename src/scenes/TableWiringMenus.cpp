@@ -117,20 +117,12 @@ struct Builder {
   // The box at the left with its tick as the graphic, the caption beside it.
   Ref<Toggle> ToggleWith(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                          Ref<ToggleGroup> group) {
-    auto o = UI(name, parent, center, size);
-    auto toggle = o->AddComponent<Toggle>();
     float markX = -size.x * 0.5f + kMarkSize.x * 0.5f + 4.0f;
-    auto box = UI(name + "Box", o, {markX, 0.0f}, kMarkSize);
-    auto boxImage = box->AddComponent<Image>();
-    boxImage->sprite = boxSprite;
-    boxImage->raycastTarget = false;
-    auto tickImage = UI(name + "Tick", box, {0.0f, 0.0f}, kMarkSize)->AddComponent<Image>();
-    tickImage->sprite = tickSprite;
-    tickImage->raycastTarget = false;
-    toggle->graphic = tickImage;
+    auto toggle = MakeToggle(scene, name, parent, center, size,
+                             {.box = boxSprite, .tick = tickSprite, .center = {markX, 0.0f}, .size = kMarkSize});
     float captionLeft = markX + kMarkSize.x * 0.5f + 6.0f;
-    Label(name + "Caption", o, {(captionLeft + size.x * 0.5f) * 0.5f, 0.0f}, {size.x * 0.5f - captionLeft, size.y},
-          Text::Align::Left);
+    Label(name + "Caption", toggle->gameObject, {(captionLeft + size.x * 0.5f) * 0.5f, 0.0f},
+          {size.x * 0.5f - captionLeft, size.y}, Text::Align::Left);
     if (group) group->Add(toggle);
     return toggle;
   }
