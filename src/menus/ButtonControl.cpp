@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "menus/SettingsControl.h"
@@ -41,8 +42,6 @@ constexpr float kBonusWait = 2.1f;
 
 const Color kTabDark{34.0f / 255.0f, 34.0f / 255.0f, 34.0f / 255.0f, 1.0f};
 const Color kTabLit{3.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
-
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
 
 // The number a picture's name begins with, up to its first "_".
 int AvatarNumber(const Ref<GameObject>& picker) {
@@ -341,7 +340,7 @@ void ButtonControl::rewardedBtnClick() {
     if (checkInternet.CheckIt())
       AdmobManager::admobManager->UserChoseToWatchAd();
     else
-      PanelControl::panelControl->adsPnlTxt1->text = Turkish() ? "İnternet yok!" : "No Internet!";
+      PanelControl::panelControl->adsPnlTxt1->text = StoredLanguageIsTurkish() ? "İnternet yok!" : "No Internet!";
   });
 }
 
@@ -477,7 +476,7 @@ Coroutine ButtonControl::enumerator() {
 void ButtonControl::WriteText(int p) {
   CatchAll([p] {
     if (p < 1 || p > kGiftDays) return;
-    PanelControl::panelControl->DayLabel(p)->text = Turkish() ? "ALINDI" : "TAKEN";
+    PanelControl::panelControl->DayLabel(p)->text = StoredLanguageIsTurkish() ? "ALINDI" : "TAKEN";
   });
 }
 

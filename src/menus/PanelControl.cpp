@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -39,9 +40,7 @@ std::string WholePart(float x) { return std::to_string(static_cast<long long>(st
 
 DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
-
-const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
+const char* Tr(const char* turkish, const char* english) { return StoredLanguageIsTurkish() ? turkish : english; }
 
 Ref<std::optional<UIRect>> RectOf(Ref<GameObject> o) {
   if (!o->uiRect) throw InvalidOperationException(o->name + " has no layout rectangle");
@@ -366,7 +365,7 @@ void PanelControl::OpenGiveGoldDailyPnlPnl() {
 
     Shown(giveGoldDailyPnl);
 
-    const bool turkish = Turkish();
+    const bool turkish = StoredLanguageIsTurkish();
     for (int k = 1; k <= 7; ++k) {
       DayTitle(k)->text = std::to_string(k) + (turkish ? ". GÜN" : ". DAY");
       if (Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) != 0) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"
@@ -506,7 +507,7 @@ void DragAndDrop::LeaveItDiscarded1() {
 std::string DragAndDrop::TakenStoneName() const {
   const std::string& tag = goDiscarded->tag;
   const std::string number = std::to_string(name1);
-  if (Preferences::GetString(PrefKeys::kLanguage) == "Turkish") {
+  if (StoredLanguageIsTurkish()) {
     if (fakeOk) return "Sahte Okey";
     if (tag == "Red") return "Kırmızı " + number;
     if (tag == "Yellow") return "Sarı " + number;
@@ -707,7 +708,7 @@ void DragAndDrop::OpenWinPanel() {
   auto& panels = *PanelControl::panelControl;
   panels.winPnlGoldCountTxt->text = "0";
   panels.finish = true;
-  const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+  const bool turkish = StoredLanguageIsTurkish();
   putBrokenBg->SetActive(turkish);
   winTheGameBg->SetActive(false);
   putBrokenBg1->SetActive(!turkish);

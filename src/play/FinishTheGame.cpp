@@ -1,6 +1,7 @@
 #include "play/FinishTheGame.h"
 
 #include "menus/ButtonControl.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/NumberText.h"
@@ -81,7 +82,7 @@ void FinishTheGame::FinishIt() {
       awardWon = 4 * Preferences::GetInt(PrefKeys::kBetAmount);
       Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + awardWon);
       auto& dnd = *DragAndDrop::dragAndDrop;
-      const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+      const bool turkish = StoredLanguageIsTurkish();
       dnd.winTheGameBg->SetActive(turkish);
       dnd.putBrokenBg->SetActive(false);
       dnd.putBrokenBg1->SetActive(false);
