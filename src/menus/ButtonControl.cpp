@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/GameSound.h"
 #include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
@@ -62,7 +63,7 @@ void ButtonControl::Awake() {
 }
 
 void ButtonControl::PlayClick() {
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, volume);
+  PlayIfSoundOn(buttonAS, volume);
 }
 
 void ButtonControl::SetTabPictures(int settings, int names, int rules, int howPlay) {

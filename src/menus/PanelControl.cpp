@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/GameSound.h"
 #include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -581,7 +582,7 @@ bool PanelControl::GetBetChoose() {
 }
 
 void PanelControl::ChooserClick() {
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  PlayIfSoundOn(buttonAS, kClickVolume);
 }
 
 void PanelControl::ModeClick(int m) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menus/ButtonControl.h"
+#include "menus/GameSound.h"
 #include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "menus/SetBackground.h"
@@ -64,13 +65,13 @@ void SettingsControl::Awake() {
 
 void SettingsControl::PlayClick() {
   auto& buttons = *ButtonControl::buttonControl;
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttons.buttonAS->PlayOneShot(buttons.buttonAS->clip, buttons.volume);
+  PlayIfSoundOn(buttons.buttonAS, buttons.volume);
 }
 
 void SettingsControl::ToogleClickAudio() {
   CatchAll([] {
     auto& human = *DragAndDrop::dragAndDrop;
-    if (Preferences::GetInt(PrefKeys::kSound) == 1) human.buttonAS->PlayOneShot(human.buttonAS->clip, human.volume);
+    PlayIfSoundOn(human.buttonAS, human.volume);
   });
 }
 

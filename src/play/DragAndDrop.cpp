@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "menus/GameSound.h"
 #include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
@@ -41,8 +42,6 @@ constexpr float kMoveTime = 0.2f;
 
 // Halves go to the even neighbour (2.5 to 2, 3.5 to 4, -2.5 to -2): the default rounding mode.
 float RoundHalfEven(float value) { return std::nearbyint(value); }
-
-bool SoundOn() { return Preferences::GetInt(PrefKeys::kSound) == 1; }
 
 bool IsStoneTag(const std::string& tag) {
   return tag == "Red" || tag == "Yellow" || tag == "Blue" || tag == "Black" || tag == "Ok";
@@ -150,7 +149,7 @@ void DragAndDrop::KeepIt() {
   const std::string& tag = hitGo->tag;
 
   if (IsButtonTag(tag)) {
-    if (SoundOn()) buttonAS->PlayOneShot(buttonAS->clip, volume);
+    PlayIfSoundOn(buttonAS, volume);
     btnGo = hitGo;
     btnGo->transform.localScale = {1.3f, 1.3f, 1.0f};
     if (tag == "reOrderSerial") {
@@ -176,7 +175,7 @@ void DragAndDrop::KeepIt() {
   }
   if (!Liftable(hitGo)) return;
 
-  if (SoundOn()) liftAS->PlayOneShot(liftAS->clip, volume);
+  PlayIfSoundOn(liftAS, volume);
   touchGo = hitGo;
   touchGo->transform.localScale = {1.3f, 1.3f, 1.0f};
   touchPosX = touchGo->transform.position.x;
@@ -257,7 +256,7 @@ void DragAndDrop::ShowIndicator() {
 }
 
 void DragAndDrop::LeaveIt() {
-  if (SoundOn()) leavAS->PlayOneShot(leavAS->clip, volume);
+  PlayIfSoundOn(leavAS, volume);
   totalCnt = 0;
   dragging = false;
   if (!touchGo) return;

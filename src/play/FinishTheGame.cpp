@@ -1,6 +1,7 @@
 #include "play/FinishTheGame.h"
 
 #include "menus/ButtonControl.h"
+#include "menus/GameSound.h"
 #include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
@@ -90,7 +91,7 @@ void FinishTheGame::FinishIt() {
       PanelControl::panelControl->OpenWinPnl(awardWon);
       confettiPs->Play();
       StartCoroutine(ConfettiPsEnumerator());
-      if (Preferences::GetInt(PrefKeys::kSound) == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
+      PlayIfSoundOn(applauseAs, 0.8f);
     }
     Preferences::SetInt(PrefKeys::kGameCount, Preferences::GetInt(PrefKeys::kGameCount) + 1);
     StartTheGame::startTheGame->StopPlay();
