@@ -24,6 +24,7 @@
 #include "platform/world/SpriteRenderer.h"
 #include "play/GoldManager.h"
 #include "play/StartTheGame.h"
+#include "play/WholePart.h"
 #include "services/AdmobManager.h"
 #include "services/CatchAll.h"
 #include "services/SystemMonitorManager.h"
@@ -499,7 +500,7 @@ float ButtonControl::GetCnt() { return cntFloat; }
 void ButtonControl::SetCnt(float x) {
   CatchAll([this, x] {
     cntFloat = x;
-    PanelControl::panelControl->DayAmount(p1)->text = std::to_string(static_cast<long long>(std::trunc(x)));
+    PanelControl::panelControl->DayAmount(p1)->text = WholePart(x);
   });
 }
 
@@ -516,7 +517,6 @@ float ButtonControl::GetCnt1() { return cntFloat1; }
 void ButtonControl::SetCnt1(float x) {
   CatchAll([this, x] {
     cntFloat1 = x;
-    PanelControl::panelControl->giveGoldDailyPnlGoldCountTxt->text =
-        std::to_string(static_cast<long long>(std::trunc(x)));
+    PanelControl::panelControl->giveGoldDailyPnlGoldCountTxt->text = WholePart(x);
   });
 }

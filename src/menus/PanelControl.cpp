@@ -26,6 +26,7 @@
 #include "play/DragAndDrop.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
+#include "play/WholePart.h"
 #include "services/CatchAll.h"
 
 namespace {
@@ -36,8 +37,6 @@ constexpr std::array<float, 3> kHighlightY{85.0f, -5.0f, -95.0f};
 constexpr float kClickVolume = 0.8f;
 constexpr float kConfettiVolume = 0.8f;
 constexpr float kCountDuration = 2.0f;
-
-std::string WholePart(float x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
 
 DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 
