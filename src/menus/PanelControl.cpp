@@ -432,7 +432,7 @@ void PanelControl::OpenOtherOurGamesPnl() {
 
 void PanelControl::IsPackageInstalled() {
   CatchAll([this] {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (!Application::RunsOnAndroid()) return;
     AndroidBridge& bridge = Services::Current().GetAndroidBridge();
     const Settings& settings = Services::Current().GetSettings();
     AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());

@@ -803,7 +803,7 @@ void DragAndDrop::GiveExtraOkSetPos(Vector3 to) { Tweens::Move(StoneManager::sto
 
 void DragAndDrop::SuggestionSchedule() {
   const int gameCount = Preferences::GetInt(PrefKeys::kGameCount);
-  const bool android = Application::platform() == RuntimePlatform::Android;
+  const bool android = Application::RunsOnAndroid();
   if (Preferences::GetInt(PrefKeys::kShowRatePanel) == gameCount) {
     Preferences::SetInt(PrefKeys::kShowRatePanel, gameCount + 2);
     if (android) StartCoroutine(enumerator());
@@ -830,7 +830,7 @@ Coroutine DragAndDrop::enumerator() {
 bool DragAndDrop::IsPackageInstalled() {
   bool notAll = false;
   CatchAll([this, &notAll] {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (!Application::RunsOnAndroid()) return;
     otherCnt = 0;
     auto& services = Services::Current();
     auto& bridge = services.GetAndroidBridge();
