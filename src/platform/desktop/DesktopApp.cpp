@@ -69,6 +69,12 @@ std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
   }
 }
 
+// Without one (no /dev/dri, no NVIDIA device) the only GL is Mesa's, drawing on the CPU.
+bool HasGraphicsDevice() {
+  std::error_code ignored;
+  return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
+}
+
 InputField* FocusedIn(Scene* scene) {
   if (!scene) return nullptr;
   for (const auto& o : scene->Objects()) {
@@ -107,13 +113,15 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
 
   // Where nothing is shown, or the GL draws on the CPU, SDL's own software drawing makes the
-  // same picture for a tenth of the CPU and a hundred megabytes less. A renderer the user names
-  // in SDL_RENDER_DRIVER is kept.
+  // same picture for a tenth of the CPU and a hundred megabytes less; without a graphics device
+  // the GL is not even loaded. A renderer the user names in SDL_RENDER_DRIVER is kept.
   const bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (!options.softwareRenderer && (userChoseDriver || !SdlSession::ShowsNothing())) {
+  if (!options.softwareRenderer &&
+      (userChoseDriver || (!SdlSession::ShowsNothing() && HasGraphicsDevice()))) {
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
+    // Mesa keeps its LLVM mapped once loaded, whatever SDL unloads: this path still costs it.
     if (renderer && !userChoseDriver && RasterisesOnTheCpu(renderer.get())) renderer.reset();
   }
   if (!renderer) {
