@@ -57,11 +57,15 @@ class DesktopIdleFrame : public DesktopFixture {
     int drawn = 0;
     for (int i = 0; i < frames; ++i) {
       change(i);
+      // The caret blinks on the real clock: a frame whose blink turned before the full drawing
+      // was made cannot be judged by it.
+      const Uint32 blink = SDL_GetTicks() / 500u;
       RunFrames(1);
       if (app->Drawing().Redrew()) ++drawn;
       const std::vector<Uint32> shown = OnScreen();
       const std::vector<Drawn> listed = CanvasList();
       app->Capture();  // draws it all afresh
+      if (SDL_GetTicks() / 500u != blink) continue;
       EXPECT_TRUE(shown == OnScreen()) << "frame " << i << ": the window holds a stale picture";
       EXPECT_TRUE(listed == CanvasList()) << "frame " << i << ": the canvas list is not what is on screen";
       if (HasFailure()) break;
