@@ -59,7 +59,7 @@ class DesktopPlayer {
       return Vector2{s.x, s.y};
     };
     Touch(TouchPhase::Began, screen(from));
-    Touch(TouchPhase::Moved, screen((from + to) * 0.5f));
+    for (float t : {0.34f, 0.67f, 1.0f}) Touch(TouchPhase::Moved, screen(from + (to - from) * t));
     Touch(TouchPhase::Ended, screen(to));
   }
   static bool Showing(const Ref<GameObject>& pnl) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopRenderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -112,6 +114,8 @@ void DesktopRenderer::Draw(Engine& engine) {
     shownScene = active;
     text.Release();
     looks.Release();
+    // The splash's growing logo alone leaves tens of megabytes of free heap behind.
+    malloc_trim(0);
     stale = true;
   }
   if (active && active->mainCamera) DrawWorld(*active, *active->mainCamera, engine.screenHeight);
@@ -457,7 +461,7 @@ bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWid
   if (auto label = element.GetComponent<Text>(); label && label->color.a > 0.0f) {
     float fontScale = std::abs(element.HierarchyScale().y);
     DrawText(label->text, label->fontSize * fontScale * sy * scale, SurfacePainter::FromColor(label->color),
-             static_cast<int>(ToAlign(label->align)), rect, false);
+             static_cast<int>(ToAlign(label->align)), rect);
     drew = true;
   }
   return drew;
@@ -551,11 +555,11 @@ void DesktopRenderer::DrawField(const InputField& field, const SDL_FRect& rect) 
 }
 
 void DesktopRenderer::DrawText(const std::string& label, float pixelSize, SDL_Color color, int align,
-                               const SDL_FRect& rect, bool clipToRect) {
+                               const SDL_FRect& rect) {
   if (label.empty() || pixelSize < 1.0f) return;
   float scale = PixelScale();
   auto a = static_cast<TextCache::Align>(align);
-  int wrap = clipToRect ? 0 : std::max(1, static_cast<int>(rect.w * scale));
+  int wrap = std::max(1, static_cast<int>(rect.w * scale));
   SDL_Color opaque{color.r, color.g, color.b, 255};
   TextCache::Entry entry = text.Get(label, false, static_cast<int>(std::lround(pixelSize)), opaque, wrap, a);
   if (!entry.texture) return;
@@ -566,12 +570,5 @@ void DesktopRenderer::DrawText(const std::string& label, float pixelSize, SDL_Co
                                            : rect.x + (rect.w - w) * 0.5f;
   SDL_Rect at = ToPixels({x, rect.y + (rect.h - h) * 0.5f, w, h});
   SDL_Rect src{0, 0, entry.width, entry.height};
-  if (clipToRect && w > rect.w) {
-    // A long entry shows its end, where the typing is.
-    SDL_Rect box = ToPixels(rect);
-    src.x = entry.width - box.w;
-    src.w = box.w;
-    at.x = box.x;
-  }
   frame.Copy(entry.texture, &src, FromPixels({at.x, at.y, src.w, src.h}), {255, 255, 255, color.a});
 }

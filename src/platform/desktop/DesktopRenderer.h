@@ -99,8 +99,8 @@ class DesktopRenderer {
   void DrawPanel(const SDL_FRect& rect, SDL_Color color);
   // A field's text, scrolled so that its cursor shows, and the caret blinking at the cursor.
   void DrawField(const InputField& field, const SDL_FRect& rect);
-  void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect,
-                bool clipToRect);
+  // A label's text wrapped at its rectangle's width, aligned in it.
+  void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect);
   float PixelScale() const;
   // A logical rectangle on whole output pixels, its edges rounded; and back to a logical one
   // that SDL draws on exactly those pixels.
