@@ -12,7 +12,8 @@ wait_s=${2:-15}
 measure_s=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+trap '[ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }; rm -rf "$work"' EXIT
 
 cc -O2 -shared -fPIC -o "$work/present-counter.so" "$here/PresentCounter.c" -ldl
 mkdir -p "$work/data"

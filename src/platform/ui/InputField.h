@@ -28,7 +28,6 @@ class InputField : public Component {
   // Backspace and Delete take one character (a whole UTF-8 sequence) before or after the
   // cursor; the arrows, Home and End move it; Return ends the edit.
   void Press(EditKey key);
-  void Backspace() { Press(EditKey::Backspace); }
   // Ends the edit and tells the handler; the next edit starts at the end of the text.
   void EndEdit();
   // A test's or a paste's whole entry, cut to the limit, then the end of the edit.
