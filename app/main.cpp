@@ -8,12 +8,12 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/NumberText.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/services/DeviceFacts.h"
 #include "platform/services/Services.h"
 #include "scenes/GameScenes.h"
+#include "services/AppVersion.h"
 #include "services/FirebaseDeviceControl.h"
 
 namespace {
@@ -27,13 +27,10 @@ void Usage() {
 
 // Error records carry the device facts from the first failure on, so they are taken before
 // anything can fail; the start-up checks take them again, and an offline start drops them.
-// The version number is the version text without its dots: 1.2.3 is 123.
 void RecordDeviceFacts(const DeviceFacts& facts) {
-  std::string digits = Application::version();
-  std::erase(digits, '.');
   FirebaseDeviceControl::deviceName1 = facts.DeviceName();
   FirebaseDeviceControl::deviceModel1 = facts.DeviceModel();
-  FirebaseDeviceControl::appv = NumberText::ParseInt32(digits);
+  FirebaseDeviceControl::appv = AppVersion::NumberOf(Application::version());
 }
 }  // namespace
 

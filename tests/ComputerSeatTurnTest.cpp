@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ComputerSeatFixture.h"
+#include "RandomScript.h"
 #include "play/Player4.h"
 
 namespace {
@@ -98,6 +99,21 @@ TEST_F(ComputerSeatTurnFixture, ChangedSpeedAppliesFromTheNextWait) {
   EXPECT_EQ(game().order, 0);
   app.Step(kFrame);
   EXPECT_EQ(game().order, 3) << "the discard wait is the new speed's";
+}
+
+// The favoured seat's finishing count is one draw in [7, 20), made as the hand starts, after the
+// set-up's own draws.
+TEST_F(ComputerSeatTurnFixture, TheFinishingCountIsDrawnFromSevenToNineteenAsTheHandStarts) {
+  app.RunFor(0.3f, kFrame);  // the bet panel scales in
+  Random::Record();
+  app.TapControl("betPnlPlayBtn");
+  ASSERT_EQ(game().order, 1) << "the game started";
+  const std::vector<Random::Draw>& draws = Random::Draws();
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws.back(), Random::Draw::OfInt(7, 20, sp().rndFinish)) << "the last draw of the hand start";
+  int finishingDraws = 0;
+  for (const auto& d : draws) finishingDraws += d.min == 7.0 && d.max == 20.0 ? 1 : 0;
+  EXPECT_EQ(finishingDraws, 1);
 }
 
 }  // namespace

@@ -105,6 +105,24 @@ TEST(LocalDateTimeTest, CalendarArithmetic) {
   EXPECT_LT((LocalDateTime{2024, 1, 31, 0, 0, 0, 0}), (LocalDateTime{2024, 2, 1, 0, 0, 0, 0}));
 }
 
+// The calendar runs from year 1 to year 9999; a moment beyond either end is refused, never wrapped.
+TEST(LocalDateTimeTest, MomentsOutsideTheCalendarAreRefused) {
+  const LocalDateTime first{1, 1, 1, 0, 0, 0, 0};
+  const LocalDateTime last{9999, 12, 31, 23, 59, 59, 0};
+  EXPECT_EQ(LocalDateTime::FromSecondsSinceEpoch(first.SecondsSinceEpoch()), first);
+  EXPECT_EQ(LocalDateTime::FromSecondsSinceEpoch(last.SecondsSinceEpoch()), last);
+  EXPECT_EQ(LocalDateTime::FromSecondsSinceEpoch(0).AddSeconds(last.SecondsSinceEpoch()), last);
+  EXPECT_THROW(LocalDateTime::FromSecondsSinceEpoch(last.SecondsSinceEpoch() + 1), ArgumentOutOfRangeException);
+  EXPECT_THROW(LocalDateTime::FromSecondsSinceEpoch(first.SecondsSinceEpoch() - 1), ArgumentOutOfRangeException);
+  EXPECT_THROW(last.AddSeconds(1), ArgumentOutOfRangeException);
+  EXPECT_THROW(first.AddSeconds(-1), ArgumentOutOfRangeException);
+  EXPECT_THROW(last.AddDays(1), ArgumentOutOfRangeException);
+  for (std::int64_t far : {std::int64_t{99999999999999}, std::int64_t{9000000000000000000}, INT64_MAX, INT64_MIN}) {
+    EXPECT_THROW(LocalDateTime::FromSecondsSinceEpoch(0).AddSeconds(far), ArgumentOutOfRangeException) << far;
+    EXPECT_THROW(last.AddSeconds(far), ArgumentOutOfRangeException) << far;
+  }
+}
+
 TEST(DeviceFactsDates, DefaultTextRoundTrips) {
   DeviceFacts facts;
   LocalDateTime moment{2024, 2, 29, 7, 5, 3, 1234};

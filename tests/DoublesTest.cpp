@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "HumanPlayFixture.h"
+#include "platform/world/Camera.h"
+#include "scenes/TableLayout.h"
 
 namespace {
 
@@ -136,6 +138,56 @@ TEST_F(Doubles, TheGridsRowsStepDownToThreeAndStayThere) {
   human().goTwin = false;
   human().GoToTwin(true, 1);
   EXPECT_EQ(sm().openStoneList.Count(), open);
+}
+
+// Each grid filled, five rows of eight: every stone laid open lies whole on the screen and nearer
+// the camera than the cloth, so nothing of the table hides it.
+TEST_F(Doubles, EveryStoneLaidOpenIsSeenOnTheScreenInFrontOfTheTable) {
+  StoneList spare;
+  for (StoneList* from : {&sm().stones, &sm().player2istaka, &sm().player3istaka, &sm().player4istaka}) {
+    spare.AddRange(*from);
+    from->Clear();
+  }
+  ASSERT_GE(spare.Count(), 41) << "stones enough for a full grid and the pile's top";
+  const Camera& camera = *Camera::main();
+  const float tableDepth = camera.WorldToViewportPoint(app.Find("table")->transform.position).z;
+  using namespace TableGeometry;
+  auto layOpen = [&](StoneList& pile, int seat) {
+    for (int i = 0; i < 41; ++i) pile.Add(spare[i]);
+    if (human().goTwin)
+      human().GoToTwin(false, seat);
+    else
+      GoForDoubles();
+    app.RunFor(0.6f);
+  };
+  auto expectSeen = [&](const char* grid) {
+    ASSERT_EQ(sm().openStoneList.Count(), 40) << grid;
+    for (const auto& stone : sm().openStoneList) {
+      const Vector3 p = stone->transform.position;
+      SCOPED_TRACE(std::string(grid) + " stone at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+      for (float dx : {-0.5f, 0.5f})
+        for (float dy : {-0.5f, 0.5f}) {
+          Vector3 corner = camera.WorldToViewportPoint(p + Vector3{dx * kStoneWidth, dy * kStoneHeight, 0.0f});
+          EXPECT_TRUE(corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
+              << "a corner at viewport (" << corner.x << ", " << corner.y << ")";
+        }
+      const float back = camera.WorldToViewportPoint(p + Vector3{0.0f, 0.0f, kStoneDepth * 0.5f}).z;
+      EXPECT_GT(back, 0.0f);
+      EXPECT_LT(back, tableDepth) << "behind the cloth";
+    }
+  };
+
+  layOpen(sm().player1Discarded, 1);
+  expectSeen("right grid");
+  EXPECT_EQ(sm().openStoneList[39]->transform.position.y, 3.0f) << "the fifth row";
+  spare.Clear();
+  spare.AddRange(sm().openStoneList);
+  spare.AddRange(sm().player1Discarded);
+  sm().openStoneList.Clear();
+  sm().player1Discarded.Clear();
+  layOpen(sm().player3Discarded, 3);
+  expectSeen("left grid");
+  EXPECT_EQ(sm().openStoneList[39]->transform.position.x, -8.0f) << "the fifth row's end";
 }
 
 TEST_F(Doubles, WhileGoingForDoublesOnlyPairsFinish) {

@@ -159,26 +159,52 @@ TEST_F(ExtraOk, ARackWithBothOkeysRefusesAndSpendsTheExtraOkey) {
   EXPECT_EQ(Notice(), "Extra okey already taken!");
 }
 
-TEST_F(ExtraOk, AStoneOffTheRackGoesBackAndTheExtraOkeyKeepsWaiting) {
+// The top of any pile, the pool's included, is refused before the lift rule is asked: the
+// tops of seats 1 to 3, which the human may never lift, are told so too.
+TEST_F(ExtraOk, APileStoneIsRefusedWhereItLiesAndTheExtraOkeyKeepsWaiting) {
   Lay(WithOkeys(0));
   Arrange(kTopFive, kBottomTen);
+  StoneList* piles[3] = {&sm().player1Discarded, &sm().player2Discarded, &sm().player3Discarded};
+  for (int seat = 1; seat <= 3; ++seat) {
+    auto stone = sm().stones[sm().stones.Count() - 1];
+    sm().stones.Remove(stone);
+    const Vector3 spot = app.Find("wpDiscardedP" + std::to_string(seat))->transform.position;
+    stone->transform.position = {spot.x, spot.y, 0.0f};
+    stone->transform.eulerAngles = {0.0f, 0.0f, 0.0f};
+    piles[seat - 1]->Add(stone);
+  }
+  SetDiscarded1::setDiscarded1->SetIt(sm().player1Discarded, 1);
+  SetDiscarded1::setDiscarded1->SetIt(sm().player2Discarded, 2);
+  SetDiscarded1::setDiscarded1->SetIt(sm().player3Discarded, 3);
   Seat4Discards();
   auto poolTop = sm().stones[0];
-  auto seat4Top = PileTop(sm().player4Discarded);
+  struct Case {
+    const char* pile;
+    Ref<GameObject> top;
+  };
+  const Case cases[] = {{"the pool", poolTop},
+                        {"seat 1's pile", PileTop(sm().player1Discarded)},
+                        {"seat 2's pile", PileTop(sm().player2Discarded)},
+                        {"seat 3's pile", PileTop(sm().player3Discarded)},
+                        {"seat 4's pile", PileTop(sm().player4Discarded)}};
   Grant();
-  for (const auto& stone : {poolTop, seat4Top}) {
-    SCOPED_TRACE(stone == poolTop ? "the pool's top" : "seat 4's top");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pile);
+    ASSERT_TRUE(c.top);
     ClearNotice();
-    const Vector3 lay = stone->transform.position;
-    Touch(stone);
+    const Vector3 lay = c.top->transform.position;
+    Lift(c.top);
+    EXPECT_EQ(c.top->transform.position, lay) << "not lifted";
+    Release();
     EXPECT_EQ(Notice(), "Touch a stone in your cue!");
     app.RunFor(0.6f);
-    EXPECT_EQ(stone->transform.position, lay) << "back where it lay";
+    EXPECT_EQ(c.top->transform.position, lay) << "it stays where it lay";
+    EXPECT_EQ(c.top->transform.localScale, (Vector3{1.0f, 1.0f, 1.0f}));
     EXPECT_FALSE(sm().player1istakaTop.Contains(Extra()));
     EXPECT_FALSE(sm().player1istakaBottom.Contains(Extra()));
   }
   EXPECT_TRUE(sm().stones.Contains(poolTop));
-  EXPECT_EQ(PileTop(sm().player4Discarded), seat4Top);
+  EXPECT_EQ(PileTop(sm().player4Discarded), cases[4].top);
   auto given = sm().player1istakaTop[3];
   Touch(given);
   EXPECT_EQ(PileTop(sm().player1Discarded), given) << "the next rack stone is still exchanged";

@@ -160,10 +160,22 @@ TEST_F(GameStart, MoreThanADayAfterTheStartUpChecksReloadsSceneZeroAfterOneSecon
   TapPlay();
   EXPECT_EQ(Gold(), 30) << "nothing is charged or topped up";
   EXPECT_EQ(game().order, 0);
-  app.RunFor(0.9f);
-  EXPECT_EQ(app.ActiveSceneIndex(), 2) << "before the 1 s wait ends";
-  app.RunFor(0.2f);
-  EXPECT_EQ(app.ActiveSceneIndex(), 0) << "the start-up checks run again";
+  // Scene 0 may hand on to the splash within a frame or two, so the test watches for the first
+  // scene that follows the table rather than looking at a fixed moment.
+  int frames = 0;  // stepped while the table was still up
+  int next = 2;
+  ASSERT_TRUE(app.RunUntil(
+      [&] {
+        next = app.ActiveSceneIndex();
+        if (next == 2) ++frames;
+        return next != 2;
+      },
+      3.0f))
+      << "the table is never left";
+  EXPECT_EQ(next, 0) << "the start-up checks run again";
+  const float left = static_cast<float>(frames) * HeadlessApp::kFrame;
+  EXPECT_GT(left, 0.9f) << "not before the 1 s wait ends";
+  EXPECT_LE(left, 1.1f) << "the load follows the end of the wait";
 }
 
 TEST_F(GameStart, TheDayLimitHoldsUpToItsSecondAndNotAfter) {

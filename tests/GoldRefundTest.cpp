@@ -1,6 +1,7 @@
 #include <string>
 
 #include "PanelFixture.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "play/GoldManager.h"
 #include "play/StartTheGame.h"
 
@@ -57,6 +58,29 @@ TEST_F(GoldRefundTest, ANewGameStartedWithinTheTwoSecondsKeepsItsStake) {
   EXPECT_EQ(Gold(), 1100) << "nothing more at 2 s";
   EXPECT_EQ(Stake(), 100) << "the running game's stake stays recorded";
   EXPECT_EQ(TextOf("goldTxt"), "1100") << "the notice's refresh shows the stored gold";
+}
+
+// The store refuses the write that clears the stake, after the credit went through: the two
+// are one commit, so the credit goes too and the stake waits, recorded, for the next start.
+TEST_F(GoldRefundTest, AStoreThatFailsAfterTheCreditPaysTheStakeOnceAtTheNextStart) {
+  Preferences::SetInt(PrefKeys::kGoldCount, 1000);
+  Preferences::SetInt(PrefKeys::kReturnTheGold, 200);
+  SqliteDatabase store(app.DataDir() / "prefs.sqlite");
+  store.Exec(
+      "CREATE TRIGGER refuseTheClearing BEFORE UPDATE ON prefs WHEN NEW.key = 'returnTheGold' "
+      "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+  Load();
+  app.RunFor(2.5f);
+  EXPECT_EQ(Gold(), 1000) << "the credit is undone with the failed clearing";
+  EXPECT_EQ(Stake(), 200) << "the stake stays recorded";
+  EXPECT_EQ(Notice(), "") << "nothing is announced";
+
+  store.Exec("DROP TRIGGER refuseTheClearing");
+  app.LoadScene(2);
+  app.RunFor(2.5f);
+  EXPECT_EQ(Gold(), 1200) << "paid once, at the start that could write";
+  EXPECT_EQ(Stake(), 0);
+  EXPECT_NE(Notice().find("200 Gold has been returned"), std::string::npos) << Notice();
 }
 
 TEST_F(GoldRefundTest, NoStakeRecordedNothingIsGivenBack) {

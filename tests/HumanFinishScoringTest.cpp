@@ -255,7 +255,7 @@ TEST_F(HumanFinishScoring, AFinishingStoneFromOffTheRackIsRefusedAndEachAttemptS
   EXPECT_FALSE(sm().player1istakaTop.Contains(poolTop)) << "never appended to the row of the last attempt";
   EXPECT_FALSE(sm().player1istakaBottom.Contains(poolTop));
   EXPECT_TRUE(sm().stones.Contains(poolTop)) << "still the pool's";
-  EXPECT_EQ(poolTop->transform.position.x, std::nearbyint(lifted.x));
+  EXPECT_EQ(poolTop->transform.position, lifted) << "back exactly where it was lifted, raised as it lay";
   EXPECT_EQ(RackCount(), 15);
   EXPECT_TRUE(game().gameState);
   for (int seat = 2; seat <= 4; ++seat) EXPECT_EQ(Points(seat), 21) << "seat " << seat;

@@ -138,13 +138,24 @@ TEST_F(HumanPlaySuggestionsOnAndroid, AFailedReviewRequestLaunchesNothing) {
   EXPECT_EQ(review().Calls(), (std::vector<std::string>{"RequestReviewFlow"}));
 }
 
-// Equality, not a bound: a count that passed a threshold without an attempt leaves it behind.
+// Equality, not a bound: a count that passed a threshold without an attempt leaves it behind,
+// each of the three, whatever the count does after.
 TEST_F(HumanPlaySuggestionsOnAndroid, AThresholdPassedOverIsLeftBehind) {
-  Preferences::SetInt(PrefKeys::kGameCount, 3);
-  Preferences::SetInt(PrefKeys::kShowSharePanel, 100);
-  const Seen seen = Attempt();
-  EXPECT_EQ(seen.reviews, 0);
-  EXPECT_EQ(Stored(PrefKeys::kShowRatePanel), 2);
+  const char* thresholds[] = {PrefKeys::kShowRatePanel, PrefKeys::kShowSharePanel, PrefKeys::kShowOtherPanel};
+  for (const char* passed : thresholds) {
+    SCOPED_TRACE(passed);
+    for (const char* other : thresholds) Preferences::SetInt(other, 100);
+    Preferences::SetInt(passed, 2);
+    for (int count : {3, 4, 9, 99}) {
+      SCOPED_TRACE("gameCount " + std::to_string(count));
+      Preferences::SetInt(PrefKeys::kGameCount, count);
+      const Seen seen = Attempt();
+      EXPECT_EQ(seen.reviews, 0);
+      EXPECT_FALSE(seen.share);
+      EXPECT_FALSE(seen.other);
+      EXPECT_EQ(Stored(passed), 2) << "left where it was";
+    }
+  }
 }
 
 TEST_F(HumanPlaySuggestionsOnAndroid, TheOtherGamesAreOfferedWhileOneOfTheSixIsNotInstalledByExactName) {

@@ -65,6 +65,9 @@ TEST(Language, TheFixedLabelsAndTheRackButtonsFollowTheLanguage) {
       {"newAGameBtnTxt", "Yeni el dağıt", "Distribute new hands"},
       {"settingSaweBtnTxt", "Kaydet", "Save"},
       {"namesSaweBtnTxt", "Kaydet", "Save"},
+      {"finishContinueBtnTxt", "Devam", "Continue"},
+      {"finishNewAGameBtnTxt", "Yeni oyun", "New game"},
+      {"betPnlPlayBtnTxt", "Oyna", "Play"},
   };
   for (bool turkish : {true, false}) {
     HeadlessApp app(TableOptions());

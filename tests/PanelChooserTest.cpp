@@ -105,6 +105,23 @@ TEST_F(PanelChooserTest, HandlersDoNothingUntilTheFirstOpeningHasScaledIn) {
   EXPECT_EQ(Preferences::GetInt(PrefKeys::kBetAmount), 2500) << "once scaled in, a handler acts";
 }
 
+// The group's switching off of the toggle that was on, and the mode's own presetting of its
+// stakes, are not taps: every tap clicks once.
+TEST_F(PanelChooserTest, EveryTapOnAModeOrAStakeClicksOnce) {
+  Load({{PrefKeys::kGameMode, 1}, {PrefKeys::kBetAmount, 100}, {PrefKeys::kSound, 1}});
+  app.RunFor(0.3f);
+  const std::vector<std::string> taps = {"gameModeTGToggle2", StakeName(2, 3), StakeName(2, 1), "gameModeTGToggle3",
+                                         "gameModeTGToggle2", StakeName(2, 2), "gameModeTGToggle1"};
+  for (const auto& tap : taps) {
+    const int before = ClicksPlayed();
+    app.TapControl(tap);
+    app.StepFrames(1);
+    EXPECT_EQ(ClicksPlayed(), before + 1) << tap;
+  }
+  EXPECT_EQ(Preferences::GetInt(PrefKeys::kGameMode), 1);
+  EXPECT_EQ(Preferences::GetInt(PrefKeys::kBetAmount), 1000) << "the last stake tapped";
+}
+
 TEST_F(PanelChooserTest, TappingAModeShowsItsStakesUnchosenAndTappingAStakeStoresIt) {
   Load({{PrefKeys::kGameMode, 1}, {PrefKeys::kBetAmount, 100}});
   app.RunFor(0.3f);

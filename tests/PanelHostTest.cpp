@@ -73,6 +73,24 @@ TEST_F(PanelHostTest, EveryPanelScalesInAndOutInItsTimeAndBlocksTouchesWhileUp) 
   }
 }
 
+// A close wins over a running open: a panel closed on its way in ends hidden, and a pause
+// panel closed before it was in freezes nothing.
+TEST_F(PanelHostTest, APanelClosedWhileItScalesInEndsHidden) {
+  auto cases = Register();
+  auto& p = pc();
+  cases.push_back({"pausePnl", [&p] { p.OpenPausePnl(); }, [&p] { p.ClosePausePnl(); }, 0.3f, 0.1f});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    c.open();
+    app.StepFrames(3);
+    ASSERT_GT(ScaleOf(c.panel), 0.0f) << "on its way in";
+    c.close();
+    app.RunFor(c.in + 0.1f);
+    EXPECT_EQ(ScaleOf(c.panel), 0.0f) << c.panel << " ends hidden";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
 TEST_F(PanelHostTest, AnOpenPanelCoversTheControlsBehindIt) {
   pc().OpenBetPnl();
   app.RunFor(0.3f);
@@ -262,4 +280,21 @@ TEST_F(PanelHandTest, AHandStartClosesThePanelsAndLeavesTheFlagClear) {
   app.RunFor(0.3f);
   EXPECT_EQ(app.Find("betPnl")->transform.localScale.x, 0.0f) << "the bet panel went";
   EXPECT_FALSE(panels().openPnl);
+}
+
+// A panel that no hand start closes (a suggestion) keeps the table held through the next hand.
+TEST_F(PanelHandTest, AHandStartLeavesTheTableHeldWhileASuggestionStillShows) {
+  StartGame();
+  panels().OpenGiveUsRatePnl();
+  app.RunFor(0.3f);
+  game().StopPlay();
+  panels().OpenFinisPnl(2, sm().stones[0]);
+  app.RunFor(0.3f);
+  app.TapControl("continueBtn");
+  app.StepFrames(1);
+  EXPECT_TRUE(panels().openPnl) << "the share panel still shows";
+  app.RunFor(0.3f);
+  app.TapControl("giveUsRatePnlBtn1");  // on top again: later
+  app.StepFrames(1);
+  EXPECT_FALSE(panels().openPnl) << "its close frees the table";
 }

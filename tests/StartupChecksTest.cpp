@@ -5,6 +5,7 @@
 #include "StartupFixture.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/SqliteDatabase.h"
+#include "services/AppVersion.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ class StartupChecks : public StartupFixture {
 };
 
 TEST_F(StartupChecks, VersionStringsBecomeNumbersTheSameWayOnEveryRun) {
-  const std::pair<const char*, int> cases[] = {{"1.2.3", 123}, {"2.10", 210}, {"1.0", 10}, {"7", 7}};
+  // A text that is no whole number once its dots are out gives 0 and the checks go on.
+  const std::pair<const char*, int> cases[] = {
+      {"1.2.3", 123}, {"2.10", 210},   {"1.0", 10}, {"7", 7},
+      {"1..2", 12},   {"1.0-beta", 0}, {"v1.2", 0}, {"3.0.0.0.0.0.0.0.0.0", 0}};
   cloud().HoldSignIn(true);  // the checks stay in scene 0, whatever the worker's timing
   for (const auto& [text, number] : cases) {
     SCOPED_TRACE(text);
@@ -31,6 +35,15 @@ TEST_F(StartupChecks, VersionStringsBecomeNumbersTheSameWayOnEveryRun) {
     checks().StartIt();
     EXPECT_EQ(FirebaseDeviceControl::appv, number) << "a second run computes the same number";
   }
+}
+
+// The desktop start numbers its version the same way, before the checks run.
+TEST(AppVersionNumber, TheDotsAreTakenOutAndAnUnreadableTextIsZero) {
+  const std::pair<const char*, int> cases[] = {
+      {"1.2.3", 123},     {"2.10", 210}, {"1.0", 10}, {"", 0}, {".", 0}, {"1.x", 0}, {"2147.483.647", 2147483647},
+      {"2147.483.648", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(AppVersion::NumberOf(text), number) << '"' << text << '"';
+  EXPECT_EQ(AppVersion::Split("1..2"), (std::vector<std::string>{"1", "", "2"}));
 }
 
 TEST_F(StartupChecks, DeviceFactsAreRecordedForTheRun) {

@@ -10,7 +10,15 @@ TEST_F(StartupDayLimit, AStoredLimitThatIsNoWholeNumberNeverPasses) {
   app.LoadScene(2);
   app.Step();
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"absent", std::nullopt}, {"not digits", "tomorrow"}, {"empty", ""}, {"too large", "99999999999999999999"}};
+      {"absent", std::nullopt},
+      {"not digits", "tomorrow"},
+      {"empty", ""},
+      {"too large for 64 bits", "99999999999999999999"},
+      // Whole numbers, but past the calendar's last day: such a moment is refused, not wrapped.
+      {"past year 9999", "99999999999999"},
+      {"far past year 9999", "9000000000000000000"},
+      {"the largest 64-bit number", "9223372036854775807"},
+      {"one second past the calendar", "253402300800"}};
   for (const auto& [what, stored] : cases) {
     SCOPED_TRACE(what);
     Preferences::DeleteKey(PrefKeys::kSetOpenTime);
@@ -19,6 +27,10 @@ TEST_F(StartupDayLimit, AStoredLimitThatIsNoWholeNumberNeverPasses) {
   }
   Preferences::SetString(PrefKeys::kSetOpenTime, "0");
   EXPECT_TRUE(CheckOpenTime().CheckIt()) << "1970 is long past";
+  Preferences::SetString(PrefKeys::kSetOpenTime, "-62135596800");
+  EXPECT_TRUE(CheckOpenTime().CheckIt()) << "the calendar's first second is a moment like any other";
+  Preferences::SetString(PrefKeys::kSetOpenTime, "253402300799");
+  EXPECT_FALSE(CheckOpenTime().CheckIt()) << "its last second is still to come";
 }
 
 // Written by a start at 10:00:00.5: false until 10:00:00 tomorrow has passed, true after.
@@ -65,6 +77,35 @@ TEST_F(StartupDayLimit, ANewGameADayLaterRunsTheChecksAgain) {
       << "and on to the table";
   EXPECT_GT(std::stoll(Preferences::GetString(PrefKeys::kSetOpenTime)), std::stoll(firstLimit) + 86400 - 20)
       << "a new day limit";
+}
+
+// The reload a day later finds the device offline: the facts the first, online run recorded stay
+// for the error reports of the rest of the run. Only a process whose checks recorded nothing
+// clears them (an offline first start, see StartupChecks).
+TEST_F(StartupDayLimit, AnOfflineRerunKeepsTheFactsAnOnlineRunRecorded) {
+  services().GetDeviceFacts().SetDeviceName("Masa");
+  services().GetDeviceFacts().SetDeviceModel("Model X");
+  app.LoadScene(0);
+  ASSERT_TRUE(RunSettled(
+      app, [&] { return app.ActiveSceneIndex() == 2; }, 4.0f));
+  RunForSettled(app, 0.5f);  // the bet panel scales in
+  ASSERT_EQ(FirebaseDeviceControl::deviceName1.value_or("unset"), "Masa");
+
+  app.SetOnline(false);
+  app.AdvanceDeviceClock(1, 10.0);
+  app.TapControl("betPnlPlayBtn");
+  bool reloaded = false;
+  ASSERT_TRUE(RunSettled(
+      app,
+      [&] {
+        reloaded = reloaded || app.ActiveSceneIndex() == 0;
+        return reloaded && app.ActiveSceneIndex() == 2;
+      },
+      5.0f))
+      << "through scene 0 and back to the table";
+  EXPECT_EQ(FirebaseDeviceControl::deviceName1.value_or("unset"), "Masa");
+  EXPECT_EQ(FirebaseDeviceControl::deviceModel1.value_or("unset"), "Model X");
+  EXPECT_EQ(FirebaseDeviceControl::appv, 100) << "the build's 1.0.0";
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class StartupFixture : public ::testing::Test {
     FirebaseDeviceControl::deviceName1.reset();
     FirebaseDeviceControl::deviceModel1.reset();
     FirebaseDeviceControl::appv = 0;
+    FirebaseDeviceControl::checksRecordedFacts = false;
     FirebaseDeviceControl::authOk = false;
   }
 

@@ -22,9 +22,16 @@
 // The table scene with its bet panel up, and the steps that start a game through it.
 class TableFixture : public ::testing::Test {
  protected:
-  explicit TableFixture(std::uint32_t seed = 11) : app(TableOptions(seed)) {
+  // On Android the device's memory monitor runs, so a test can make memory low.
+  explicit TableFixture(std::uint32_t seed = 11, bool android = false) : app(Options(seed, android)) {
     app.LoadScene(2);
     app.RunFor(0.3f);  // the bet panel scales in
+  }
+
+  static HeadlessOptions Options(std::uint32_t seed, bool android) {
+    HeadlessOptions options = TableOptions(seed);
+    options.android = android;
+    return options;
   }
 
   void TearDown() override {

@@ -230,7 +230,20 @@ void ButtonControl::previousBtnClick() {
 
 // game flow
 
+bool ButtonControl::MenuMayAct() const {
+  return StartTheGame::startTheGame->HandInPlay() && !PanelControl::panelControl->openPnl;
+}
+
 void ButtonControl::startNewGameBtnClick() {
+  CatchAll([&] {
+    PlayClick();
+    // Over a panel the press only clicks: a pot or an award on show must not be paid again.
+    if (!MenuMayAct()) return;
+    startNewGameBtnClick1();
+  });
+}
+
+void ButtonControl::newAGameBtnClick() {
   CatchAll([&] {
     PlayClick();
     startNewGameBtnClick1();
@@ -241,7 +254,7 @@ void ButtonControl::startNewGameBtnClick1() {
   CatchAll([&] {
     if (newGamePending) return;
     auto& game = *StartTheGame::startTheGame;
-    game.gameState = false;
+    game.StopPlay();
     PanelControl::panelControl->OpenLoadingPnl();
     newGamePending = true;
     StartCoroutine(StartNewGameEnumerator(game.order == 1 ? kHumanTurnWait : kComputerTurnWait));
@@ -261,17 +274,29 @@ Coroutine ButtonControl::StartNewGameEnumerator(float f) {
 void ButtonControl::ReDistributionAgainBtnClick() {
   CatchAll([&] {
     PlayClick();
-    if (reDistributionAgainPending) return;
-    ReDistributionAgainBtnClick1();
-    StartTheGame::startTheGame->SetFreeButtonClick();
+    if (!MenuMayAct()) return;
+    DealAgain();
   });
+}
+
+void ButtonControl::dealAgainBtnClick() {
+  CatchAll([&] {
+    PlayClick();
+    DealAgain();
+  });
+}
+
+void ButtonControl::DealAgain() {
+  if (reDistributionAgainPending) return;
+  ReDistributionAgainBtnClick1();
+  StartTheGame::startTheGame->SetFreeButtonClick();
 }
 
 void ButtonControl::ReDistributionAgainBtnClick1() {
   CatchAll([&] {
     if (reDistributionAgainPending) return;
     auto& game = *StartTheGame::startTheGame;
-    game.gameState = false;
+    game.StopPlay();
     PanelControl::panelControl->OpenLoadingPnl();
     reDistributionAgainPending = true;
     StartCoroutine(ReDistributionAgainEnumerator(game.order == 1 ? kHumanTurnWait : kComputerTurnWait));
@@ -282,8 +307,9 @@ Coroutine ButtonControl::ReDistributionAgainEnumerator(float f) {
   co_await WaitSeconds(f);
   reDistributionAgainPending = false;
   CatchAll([] {
-    PanelControl::panelControl->CloseLoadingPnl();
+    // The deal kills every running tween: a close started before it would leave the panel up.
     StartTheGame::startTheGame->ReDistributionAgain();
+    PanelControl::panelControl->CloseLoadingPnl();
   });
 }
 

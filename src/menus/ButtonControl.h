@@ -88,6 +88,10 @@ class ButtonControl : public Component {
   void startNewGameBtnClick1();
   void ReDistributionAgainBtnClick();
   void ReDistributionAgainBtnClick1();
+  // The same from the result panel's new-game control and the pile-empty panel's deal-again
+  // control: asked for by the panel on top, so they act whatever the table shows.
+  void newAGameBtnClick();
+  void dealAgainBtnClick();
 
   // others
   void soundBtnClick();
@@ -128,6 +132,9 @@ class ButtonControl : public Component {
 
  private:
   void PlayClick();
+  // The menu row's new game and deal again act only on a hand in play with no panel up.
+  bool MenuMayAct() const;
+  void DealAgain();
   void SetTabPictures(int settings, int names, int rules, int howPlay);
   void ShowPage(Ref<GameObject> page);
   void NextAvatar(Ref<GameObject> picker);

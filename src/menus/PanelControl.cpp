@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/world/ParticleSystem.h"
@@ -71,24 +72,48 @@ bool PanelControl::IsShowing(GameObject* pnl) const {
 
 void PanelControl::Shown(Ref<GameObject> pnl) {
   openPnl = true;
-  if (std::find(openedPnls.begin(), openedPnls.end(), pnl.Get()) == openedPnls.end()) openedPnls.push_back(pnl.Get());
+  std::erase(openedPnls, pnl.Get());
+  openedPnls.push_back(pnl.Get());
 }
 
 void PanelControl::Hidden(Ref<GameObject> pnl) {
   std::erase(openedPnls, pnl.Get());
   // One panel leaving in front of another (the loading panel over the offer) must not let
   // touches through to the table behind the one that stays.
-  openPnl = std::any_of(openedPnls.begin(), openedPnls.end(), [this](GameObject* o) { return IsShowing(o); });
+  openPnl = AnyShowing();
 }
 
+bool PanelControl::AnyShowing() const { return Topmost() != nullptr; }
+
 Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
-  // The panel opened last is drawn over the others and takes the touches.
+  Tweens::Kill(pnl);
+  // The panel opened last is drawn over the others, but never over the pause panel.
   pnl->SetAsLastSibling();
-  return Tweens::Scale(pnl, {1.0f, 1.0f, 1.0f}, duration);
+  if (pnl != pausePnl && IsShowing(pausePnl.Get())) pausePnl->SetAsLastSibling();
+  Tween tween = Tweens::Scale(pnl, {1.0f, 1.0f, 1.0f}, duration);
+  HoldTouches();
+  return tween;
 }
 
 Tween PanelControl::ScaleOut(Ref<GameObject> pnl, float duration) {
-  return Tweens::Scale(pnl, {0.0f, 0.0f, 0.0f}, duration);
+  // A close while the panel still scales in must leave it hidden.
+  Tweens::Kill(pnl);
+  Tween tween = Tweens::Scale(pnl, {0.0f, 0.0f, 0.0f}, duration);
+  HoldTouches();
+  return tween;
+}
+
+GameObject* PanelControl::Topmost() const {
+  if (IsShowing(pausePnl.Get())) return pausePnl.Get();
+  for (auto it = openedPnls.rbegin(); it != openedPnls.rend(); ++it)
+    if (IsShowing(*it)) return *it;
+  return nullptr;
+}
+
+void PanelControl::HoldTouches() {
+  GameObject* top = Topmost();
+  // Low memory stops everything, the menu row included.
+  Canvas::HoldTouches(*gameObject->OwnerScene(), top, top == pausePnl.Get());
 }
 
 // ---- panels of the hand flow
@@ -556,26 +581,35 @@ bool PanelControl::GetBetChoose() {
   return false;
 }
 
+void PanelControl::ChooserClick() {
+  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+}
+
 void PanelControl::ModeClick(int m) {
   if (!first) return;
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  // One tap, one click: the mode its group switched off is not the one tapped.
+  if (ModeToggle(m)->isOn()) ChooserClick();
   Preferences::SetInt(PrefKeys::kGameMode, m);
   for (int g = 1; g <= 3; ++g) StakeGroup(g)->SetActive(g == m);
   for (int g = 1; g <= 3; ++g) Highlight(g)->SetActive(false);
+  // The handler's own changes of the stakes are not taps of theirs.
   for (int g = 1; g <= 3; ++g)
-    for (int k = 1; k <= 3; ++k) StakeToggle(g, k)->SetIsOn(false);
+    for (int k = 1; k <= 3; ++k) StakeToggle(g, k)->SetIsOnWithoutNotify(false);
   const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
   auto at = std::find(stakes.begin(), stakes.end(), Preferences::GetInt(PrefKeys::kBetAmount));
   if (at != stakes.end()) {
     int k = static_cast<int>(at - stakes.begin()) + 1;
-    StakeToggle(m, k)->SetIsOn(true);
+    StakeToggle(m, k)->SetIsOnWithoutNotify(true);
     ShowHighlight(m, k);
   }
 }
 
 void PanelControl::StakeClick(int m, int k, Ref<Toggle> toggle) {
   if (!first) return;
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  // One tap, one click: a stake its group switched off as another went on is not the one tapped.
+  const bool switchedByGroup =
+      !toggle->isOn() && (StakeToggle(m, 1)->isOn() || StakeToggle(m, 2)->isOn() || StakeToggle(m, 3)->isOn());
+  if (!switchedByGroup) ChooserClick();
   Preferences::SetInt(PrefKeys::kBetAmount, kStakes[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)]);
   if (!toggle->isOn()) {
     Highlight(m)->SetActive(false);

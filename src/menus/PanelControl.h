@@ -127,6 +127,8 @@ class PanelControl : public Component {
   void GameModeTG3Toggle3Click();
 
   // queries
+  // Whether a panel of the host still shows (opened since its last close).
+  bool AnyShowing() const;
   // The gift days' button, claim label and amount, by day 1 to 7.
   Ref<GameObject> DayButton(int k) const;
   Ref<Text> DayLabel(int k) const;
@@ -139,9 +141,15 @@ class PanelControl : public Component {
   void Shown(Ref<GameObject> pnl);
   // Clears the flag unless another panel of the host still shows.
   void Hidden(Ref<GameObject> pnl);
-  static Tween ScaleIn(Ref<GameObject> pnl, float duration);
-  static Tween ScaleOut(Ref<GameObject> pnl, float duration);
+  // A panel's new tween replaces the one it is running, so the last open or close wins.
+  Tween ScaleIn(Ref<GameObject> pnl, float duration);
+  Tween ScaleOut(Ref<GameObject> pnl, float duration);
+  // The panel on top: the pause panel while it shows, else the one opened last that shows.
+  GameObject* Topmost() const;
+  // Touches reach only the topmost panel, and the menu row but over the pause panel.
+  void HoldTouches();
   void StopTime();
+  void ChooserClick();
   void ModeClick(int m);
   void StakeClick(int m, int k, Ref<Toggle> toggle);
   Ref<GameObject> StakeGroup(int m) const;
@@ -157,6 +165,7 @@ class PanelControl : public Component {
   Ref<GameObject> AppButton(int i) const;
   Ref<Text> AppLabel(int i) const;
 
-  // Panels opened and not closed since; the flag clears only when none of them still shows.
+  // Panels opened and not closed since, the one opened last at the end; the flag clears only
+  // when none of them still shows.
   std::vector<GameObject*> openedPnls;
 };

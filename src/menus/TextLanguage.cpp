@@ -25,6 +25,9 @@ void TextLanguage::SetIt() {
     newAGameBtnTxt->text = "Yeni el dağıt";
     settingSaweBtnTxt->text = "Kaydet";
     namesSaweBtnTxt->text = "Kaydet";
+    finishContinueBtnTxt->text = "Devam";
+    finishNewAGameBtnTxt->text = "Yeni oyun";
+    betPnlPlayBtnTxt->text = "Oyna";
   } else {
     settingsBtnTxt->text = "Settings";
     namesBtnTxt->text = "Names";
@@ -40,5 +43,8 @@ void TextLanguage::SetIt() {
     newAGameBtnTxt->text = "Distribute new hands";
     settingSaweBtnTxt->text = "Save";
     namesSaweBtnTxt->text = "Save";
+    finishContinueBtnTxt->text = "Continue";
+    finishNewAGameBtnTxt->text = "New game";
+    betPnlPlayBtnTxt->text = "Play";
   }
 }

@@ -12,6 +12,8 @@ class TextLanguage : public Component {
   Ref<Text> playBtnTxt;
   Ref<Text> stonesAreGoneTxt, reDistributionBtnTxt, newAGameBtnTxt;
   Ref<Text> settingSaweBtnTxt, namesSaweBtnTxt;
+  // The result panel's next-hand and new-game controls and the bet panel's play control.
+  Ref<Text> finishContinueBtnTxt, finishNewAGameBtnTxt, betPnlPlayBtnTxt;
 
   void Awake() override;
   void SetIt();

@@ -39,7 +39,7 @@ Coroutine ComputerSeat::TurnSequence() {
     if (!game.gameState) return;
     if (StoneManager::stoneManager->stones.Empty()) {
       PanelControl::panelControl->OpenContinueOrNewGamePnl(seat);
-      game.gameState = false;
+      game.StopPlay();
       return;
     }
     if (FirstPlay()) {

@@ -166,7 +166,14 @@ void DragAndDrop::KeepIt() {
     return;
   }
 
-  if (!IsStoneTag(tag) || !Liftable(hitGo)) return;
+  if (!IsStoneTag(tag)) return;
+  // While the extra okey waits for a rack stone, a touch on a pile is told so before the lift
+  // rule is asked, and the stone stays where it lies.
+  if (giveExtOk && OnAPile(hitGo)) {
+    NotificationManager::notificationManager->ErrorMessage(6, txt);
+    return;
+  }
+  if (!Liftable(hitGo)) return;
 
   if (SoundOn()) liftAS->PlayOneShot(liftAS->clip, volume);
   touchGo = hitGo;
@@ -210,6 +217,14 @@ bool DragAndDrop::Liftable(const Ref<GameObject>& stone) const {
   if (sm.player1istakaTop.Contains(stone) || sm.player1istakaBottom.Contains(stone)) return !Tweens::IsTweening(stone);
   if (!sm.stones.Empty() && sm.stones[0] == stone) return true;
   return !sm.player4Discarded.Empty() && sm.player4Discarded[sm.player4Discarded.Count() - 1] == stone;
+}
+
+bool DragAndDrop::OnAPile(const Ref<GameObject>& stone) const {
+  auto& sm = *StoneManager::stoneManager;
+  if (sm.stones.Contains(stone)) return true;
+  for (const StoneList* pile : {&sm.player1Discarded, &sm.player2Discarded, &sm.player3Discarded, &sm.player4Discarded})
+    if (!pile->Empty() && (*pile)[pile->Count() - 1] == stone) return true;
+  return false;
 }
 
 void DragAndDrop::PressButton(float t) {
@@ -569,8 +584,8 @@ void DragAndDrop::LeaveItIndicator() {
     auto& sm = *StoneManager::stoneManager;
     totalCnt = sm.player1istakaTop.Count() + sm.player1istakaBottom.Count();
     addTopOrBottom = 0;
-    const Vector3 back = wpGo ? wpGo->transform.position
-                              : Vector3{RoundHalfEven(touchPosX), RoundHalfEven(touchPosY), RoundHalfEven(touchPosZ)};
+    // Back exactly where it was lifted, as every go-back: a pool stone keeps its raised depth.
+    const Vector3 back = wpGo ? wpGo->transform.position : Vector3{touchPosX, touchPosY, touchPosZ};
     if (totalCnt != 15) {
       const bool listed = sm.player1istakaTop.Contains(touchGo) || sm.player1istakaBottom.Contains(touchGo);
       if (chanceTag && wpGo) wpGo->tag = "Full";
@@ -703,7 +718,7 @@ void DragAndDrop::OpenWinPanel() {
 void DragAndDrop::Finish() {
   AdmobManager::admobManager->RemoveBanner();
   PlayManager::playManager->RemainingNumber(false, true, true, true, deductedCount);
-  StartTheGame::startTheGame->gameState = false;
+  StartTheGame::startTheGame->StopPlay();
   PlayManager::playManager->winningPlayer();
   PanelControl::panelControl->OpenFinisPnl(1, touchGo);
   StartCoroutine(FireEnumerator());

@@ -121,6 +121,8 @@ class DragAndDrop : public Component {
   void Snap();
   // Only the human's own rack stones, the pool's raised top and seat 4's top can be lifted.
   bool Liftable(const Ref<GameObject>& stone) const;
+  // The stone lies in the pool or on top of a discard pile.
+  bool OnAPile(const Ref<GameObject>& stone) const;
   // The handled stone back to its slot, or to where it was lifted at depth z.
   void GoBack(float z);
   void MoveAndSnap(Vector3 to);

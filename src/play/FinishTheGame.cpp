@@ -54,7 +54,7 @@ void FinishTheGame::FinishPlayer(Ref<GameObject> go1, int plyr) {
 
     if (plyr >= 2 && plyr <= 4) {
       PlayManager::playManager->RemainingNumber(plyr != 1, plyr != 2, plyr != 3, plyr != 4, points);
-      StartTheGame::startTheGame->gameState = false;
+      StartTheGame::startTheGame->StopPlay();
       PlayManager::playManager->winningPlayer();
       PanelControl::panelControl->OpenFinisPnl(plyr, go1);
     }
@@ -92,7 +92,7 @@ void FinishTheGame::FinishIt() {
       if (Preferences::GetInt(PrefKeys::kSound) == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
     }
     Preferences::SetInt(PrefKeys::kGameCount, Preferences::GetInt(PrefKeys::kGameCount) + 1);
-    StartTheGame::startTheGame->gameState = false;
+    StartTheGame::startTheGame->StopPlay();
     continueBtn->SetActive(false);
     newAGameBtn->SetActive(true);
     PlayManager::playManager->winning.Clear();

@@ -8,17 +8,19 @@
 #include "services/NotificationManager.h"
 
 // A refund that fails is given up quietly: it must never stop the table from opening.
-// The stake is credited and its record cleared together, at once, before anything that can
-// fail: a failure or a quit in the 2 s cannot pay it twice, and a game started in those 2 s
-// records its own stake, which is not the one given back.
+// The stake is credited and its record cleared in one commit, at once, before anything that can
+// fail: a failed write or a quit cannot pay it twice, and a game started in the 2 s records its
+// own stake, which is not the one given back.
 void ReturnTheGold::Awake() {
   try {
-    const int amount = Preferences::GetInt(PrefKeys::kReturnTheGold);
-    if (amount > 0) {
+    int amount = 0;
+    Preferences::WriteTogether([&amount] {
+      amount = Preferences::GetInt(PrefKeys::kReturnTheGold);
+      if (amount <= 0) return;
       Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + amount);
       Preferences::SetInt(PrefKeys::kReturnTheGold, 0);
-      StartCoroutine(SetIt(amount));
-    }
+    });
+    if (amount > 0) StartCoroutine(SetIt(amount));
   } catch (...) {
   }
 }

@@ -58,7 +58,8 @@ void StartTheGame::Awake() {
 
 void StartTheGame::OpenStartPnl() {
   // Leaving for the bet panel abandons the running hand: its count-up must not allow play.
-  ++handStart;
+  StopPlay();
+  handDealt = false;
   ClearPs();
   GoldManager::goldManager->GoldCountCounter();
   PanelControl::panelControl->CloseFinisPnl();
@@ -109,8 +110,7 @@ void StartTheGame::StartANewGame() {
       return;
     }
 
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     FinishTheGame::finishTheGame->applauseAs->Stop();
 
@@ -133,7 +133,8 @@ void StartTheGame::StartANewGame() {
     PanelControl::panelControl->CloseFinisPnl();
     PanelControl::panelControl->CloseLoadingPnl();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    // Clear, unless a panel the hand start does not close still shows (a suggestion).
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     for (int seat = 0; seat < 4; ++seat)
       Preferences::SetInt(PrefKeys::kPlayerRemainingNumber[seat], Preferences::GetInt(PrefKeys::kNumberOfStarts));
@@ -156,12 +157,11 @@ void StartTheGame::StartContinueGame() {
     // The human's finish tests for the game's end a moment after the result panel opens; a
     // continue pressed before that must not deal a hand of a game that is over.
     if (PlayManager::playManager->isFinish()) return;
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseFinisPnl();
     PanelControl::panelControl->CloseLoadingPnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
     ButtonControl::buttonControl->click = false;
     ClearPs();
 
@@ -192,11 +192,10 @@ void StartTheGame::StartContinueGame() {
 
 void StartTheGame::ReDistributionAgain() {
   CatchAll([&] {
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     StoneManager::stoneManager->openStoneList.Clear();
     RotateDealer();
@@ -209,11 +208,10 @@ void StartTheGame::ReDistributionAgain() {
 
 void StartTheGame::ReDistribution() {
   CatchAll([&] {
-    ++handStart;
-    gameState = false;
+    StopPlay();
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
-    PanelControl::panelControl->openPnl = false;
+    PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
 
     auto& dd = *DragAndDrop::dragAndDrop;
     dd.leftX = -15.0f;
@@ -318,6 +316,11 @@ void StartTheGame::WritePlayerPrefsNames() {
   }
 }
 
+void StartTheGame::StopPlay() {
+  ++handStart;
+  gameState = false;
+}
+
 void StartTheGame::StonesCountCounter() {
   int hand = handStart;
   Tweens::Value([this] { return GetCnt(); }, [this](float v) { SetCnt(v); },
@@ -378,6 +381,7 @@ void StartTheGame::RotateDealer() {
 }
 
 void StartTheGame::HandChain(bool layOutRack) {
+  handDealt = true;
   WayPoints::wayPoints->ResetWayPoints();
   StoneManagerReset::stoneManagerReset->ResetIt();
   stoneManagerstart.StartIt();

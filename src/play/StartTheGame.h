@@ -56,6 +56,12 @@ class StartTheGame : public Component {
   void PutAmountCounter();
   void DoubleBtnClick();
 
+  // Stops play: clears gameState and numbers the hand anew, so a count-up already running
+  // allows no play when it ends. Every stop of play goes through here.
+  void StopPlay();
+  // A hand has been dealt since the bet panel last opened.
+  bool HandInPlay() const { return handDealt; }
+
  private:
   Coroutine Refresh1();
   void WritePlayerPrefsNames();
@@ -70,4 +76,5 @@ class StartTheGame : public Component {
   void HandChain(bool layOutRack);
   // Which hand start is current, so that an abandoned hand's count-up allows no play.
   int handStart = 0;
+  bool handDealt = false;
 };

@@ -18,9 +18,9 @@
 
 namespace {
 
+using namespace SceneLooks;
+
 const Color kBackColour{0.08f, 0.2f, 0.12f};
-const Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
-const Color kButtonColour{0.2f, 0.55f, 0.3f};
 const Vector2 kScreen{1920.0f, 1080.0f};
 const Vector2 kPanelSize{1100.0f, 600.0f};
 const Vector2 kButtonSize{420.0f, 110.0f};

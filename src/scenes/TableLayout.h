@@ -28,6 +28,11 @@ inline constexpr Vector3 kDiscardSpot[4] = {
     {9.6f, -3.2f, 0.0f}, {9.6f, 4.6f, 0.0f}, {-9.6f, 4.6f, 0.0f}, {-9.6f, -3.2f, 0.0f}};
 inline constexpr Vector3 kCameraPosition{0.0f, -0.6f, -16.0f};
 inline constexpr float kCameraFieldOfView = 60.0f;
+// The cloth lies behind everything on the table, the grids of stones laid open for doubles (depth
+// 12) included, and fills the camera's view at that distance.
+inline constexpr Vector3 kTablePosition{0.0f, -0.6f, 13.0f};
+inline constexpr float kTableWidth = 64.0f;
+inline constexpr float kTableHeight = 38.0f;
 inline constexpr Vector3 kExtraOkButton{9.8f, -5.4f, 0.0f};
 inline constexpr Vector3 kReOrderSerialButton{9.8f, -6.6f, 0.0f};
 inline constexpr Vector3 kReOrderTwinButton{11.6f, -6.6f, 0.0f};

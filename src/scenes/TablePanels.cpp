@@ -24,15 +24,17 @@ using namespace TablePanelsLayout;
 
 namespace {
 
-const Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
-const Color kButtonColour{0.2f, 0.55f, 0.3f};
-const Color kHighlightColour{0.95f, 0.75f, 0.2f};
+using namespace SceneLooks;
+
+// Amber, deep enough that the white caption of the chosen stake reads over it.
+const Color kHighlightColour{0.68f, 0.42f, 0.04f};
 const Color kLabelColour = Color::White();
 
 struct Builder {
   Scene& scene;
   Ref<Sprite> boxSprite;
   Ref<Sprite> tickSprite;
+  Ref<GameObject> panelLayer;
 
   Ref<GameObject> UI(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size) {
     return MakeUI(scene, name, parent, center, size);
@@ -40,7 +42,7 @@ struct Builder {
 
   // A panel of the host: a picture that keeps touches off what lies behind it, hidden by scale.
   Ref<GameObject> Panel(const std::string& name, Vector2 size) {
-    auto o = UI(name, nullptr, {0.0f, 0.0f}, size);
+    auto o = UI(name, panelLayer, {0.0f, 0.0f}, size);
     o->AddComponent<Image>()->color = kPanelColour;
     o->transform.localScale = {0.0f, 0.0f, 0.0f};
     return o;
@@ -160,14 +162,15 @@ void BuildChooser(Builder& b, Ref<PanelControl> pc) {
   click->clip = b.scene.CreateClip("click");
   pc->buttonAS = click;
 
-  // Bound by the game's own step to its start of a new game.
-  b.ButtonWith(TablePanelsNames::kBetPlayBtn, bet, kBetPlayBtn, kButtonSize, "betPnlPlayBtnTxt");
+  // Bound by the game's own step to its start of a new game; its label is a fixed text.
+  b.ButtonWith(TablePanelsNames::kBetPlayBtn, bet, kBetPlayBtn, kButtonSize, TablePanelsNames::kBetPlayBtnTxt);
 }
 
 void BuildHandFlowPanels(Builder& b, Ref<PanelControl> pc, TableLayout& layout) {
   pc->settingsPnl = b.Panel("settingsPnl", kSettingsPnlSize);
   b.CloseButton("closeSettingsPnlBtn", pc->settingsPnl, [pc] { pc->CloseSettingsPnl(); });
 
+  layout.finishPnl->transform.parent = b.panelLayer.Get();
   pc->finishPnl = layout.finishPnl;
 
   auto pause = b.Panel("pausePnl", kDialogSize);
@@ -304,7 +307,7 @@ void BuildGoldPanels(Builder& b, Ref<PanelControl> pc) {
 
 void BuildTablePanels(Scene& scene, TableLayout& layout) {
   Builder b{scene, scene.CreateSprite("toggleBox", PictureKeys::toggleOff),
-            scene.CreateSprite("toggleTick", PictureKeys::toggleOn)};
+            scene.CreateSprite("toggleTick", PictureKeys::toggleOn), nullptr};
 
   auto pc = scene.CreateObject("PanelControl")->AddComponent<PanelControl>();
   auto notices = scene.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
@@ -319,13 +322,19 @@ void BuildTablePanels(Scene& scene, TableLayout& layout) {
       ->onClick = [] { ButtonControl::buttonControl->OkeyGoldBtnClick(); };
   giftSymbol->text = "\u25CE";
 
+  // The table's canvas, bottom to top: the table's own labels and the menu row (made before this
+  // step), the gold labels, then one layer that holds every panel of the host, where a panel
+  // opened later is raised over those showing (the host raises it among its siblings), then the
+  // notice banner over all of them.
+  b.panelLayer = b.UI("panelLayer", nullptr, {0.0f, 0.0f}, kFullScreen);
+
   BuildHandFlowPanels(b, pc, layout);
   BuildChooser(b, pc);
   gold->goldCountTxt = b.Label("goldCountTxt", pc->betPnl, kBetGold, kGoldTxtSize);
   BuildSuggestionPanels(b, pc);
   BuildGoldPanels(b, pc);
 
-  // Last, so it is drawn over every panel; it lets touches through.
+  // After the panels' layer, so it is drawn over every panel; it lets touches through.
   auto banner = b.UI("notificationPnl", nullptr, kNoticeHidden, kNoticeSize);
   auto bannerPicture = banner->AddComponent<Image>();
   bannerPicture->color = kPanelColour;

@@ -57,6 +57,7 @@ inline constexpr Vector2 kNoticeSize{1100.0f, 120.0f};
 // Names of the panels' controls that other steps bind to their own handlers.
 namespace TablePanelsNames {
 inline constexpr const char* kBetPlayBtn = "betPnlPlayBtn";                       // the bet panel's play control
+inline constexpr const char* kBetPlayBtnTxt = "betPnlPlayBtnTxt";                 // and its label
 inline constexpr const char* kReDistributionBtn = "reDistributionBtn";            // pile-empty panel: continue
 inline constexpr const char* kReDistributionAgainBtn = "reDistributionAgainBtn";  // pile-empty panel: deal again
 inline constexpr const char* kWinPnlDoubleBtn = "winPnlDoubleBtn";                // the win panel's double control

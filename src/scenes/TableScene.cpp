@@ -19,6 +19,8 @@ using namespace TableGeometry;
 namespace {
 
 const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
+// The result panel's own look: deep enough that its white standings read over it.
+const Color kResultPanelColour{0.1f, 0.2f, 0.27f, 0.97f};
 
 Ref<GameObject> MakeStone(Scene& scene, const std::string& name, const std::string& tag, const std::string& face) {
   auto stone = scene.CreateObject(name, tag);
@@ -100,8 +102,10 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
   for (int i = 0; i < 5; ++i) {
     auto button = MakeUI(scene, menuNames[i], nullptr, {kMenuFirstX + kMenuStep * static_cast<float>(i), kMenuRowY},
                          {kMenuButtonSize, kMenuButtonSize});
-    button->AddComponent<Image>()->color = Color(0.2f, 0.55f, 0.3f);
+    button->AddComponent<Image>()->color = SceneLooks::kButtonColour;
     button->AddComponent<Button>();
+    // The menu row stays in reach over the host's panels.
+    Canvas::KeepReachable(*button);
     if (*menuSymbols[i]) {
       auto symbol =
           MakeUI(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize})
@@ -136,7 +140,8 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
   layout.camera->transform.position = kCameraPosition;
   layout.camera->AddComponent<Camera>()->fieldOfView = kCameraFieldOfView;
 
-  layout.table = MakeQuad(scene, "table", "table", {0.0f, -0.6f, 2.0f}, 38.0f, 22.0f, Color(0.05f, 0.35f, 0.2f));
+  layout.table =
+      MakeQuad(scene, "table", "table", kTablePosition, kTableWidth, kTableHeight, Color(0.05f, 0.35f, 0.2f));
   const Color backgrounds[kBackgrounds] = {
       {0.05f, 0.35f, 0.2f}, {0.08f, 0.22f, 0.45f}, {0.45f, 0.1f, 0.12f}, {0.3f, 0.12f, 0.4f}, {0.4f, 0.26f, 0.1f},
       {0.1f, 0.36f, 0.38f}, {0.2f, 0.2f, 0.22f},   {0.12f, 0.4f, 0.1f},  {0.5f, 0.3f, 0.35f}, {0.05f, 0.12f, 0.25f}};
@@ -215,7 +220,7 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
 
   // The result panel, hidden by scale: a picture of the finished hand in two rows of slots.
   layout.finishPnl = MakeUI(scene, "finishPnl", nullptr, {0.0f, 0.0f}, {1700.0f, 900.0f});
-  layout.finishPnl->AddComponent<Image>();
+  layout.finishPnl->AddComponent<Image>()->color = kResultPanelColour;
   layout.finishPnl->transform.localScale = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < kSlotsPerRow; ++i) {
     float x = -630.0f + 90.0f * static_cast<float>(i);

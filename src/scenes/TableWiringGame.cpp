@@ -48,5 +48,5 @@ void WireGameComponents(Scene& scene, TableLayout& layout) {
   Bind(scene, TablePanelsNames::kReDistributionBtn, [] { StartTheGame::startTheGame->ReDistribution(); });
   Bind(scene, TablePanelsNames::kWinPnlDoubleBtn, [] { StartTheGame::startTheGame->DoubleBtnClick(); });
   // The result panel's new game after a game's end: the menu's new-game button.
-  Bind(scene, "newAGameBtn", [] { ButtonControl::buttonControl->startNewGameBtnClick(); });
+  Bind(scene, "newAGameBtn", [] { ButtonControl::buttonControl->newAGameBtnClick(); });
 }

@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace SceneLooks;
+
 // A face that looks about and blinks now and then: seven open frames, then one shut.
 constexpr int kOpenFrames = 7;
 constexpr float kAvatarFramesPerSecond = 3.5f;
@@ -40,6 +42,10 @@ constexpr float kTabY = 380.0f;
 constexpr float kTabFirstX = -620.0f;
 constexpr float kTabStep = 280.0f;
 constexpr Vector2 kTabSize{260.0f, 80.0f};
+// The settings tab's picture has its gear at the left, from 12 % of its width to 56 % of its
+// height beyond that; the tab's label keeps to the room right of it.
+constexpr float kTabIconRight = 0.12f * kTabSize.x + 0.56f * kTabSize.y;
+constexpr float kTabLabelGap = 8.0f;
 constexpr Vector2 kPageCentre{0.0f, -50.0f};
 constexpr Vector2 kPageSize{1500.0f, 740.0f};
 constexpr float kCaptionX = -430.0f;
@@ -81,8 +87,9 @@ constexpr float kStarFirstX = -240.0f;
 constexpr float kStarStep = 120.0f;
 constexpr Vector2 kStarSize{100.0f, 100.0f};
 
-const Color kButtonColour{0.2f, 0.55f, 0.3f};
 const Color kFieldColour{0.95f, 0.95f, 0.95f};
+// Near the other tabs' pictures under the buttons' tint.
+const Color kStatisticsTabColour{0.06f, 0.17f, 0.11f};
 
 struct Builder {
   Scene& scene;
@@ -174,8 +181,15 @@ void BuildTabs(Builder& b, Ref<GameObject> panel, Ref<ButtonControl> bc, TextLan
   for (int i = 0; i < 5; ++i) {
     *buttons[i] = b.ButtonWith(names[i], panel, {kTabFirstX + kTabStep * static_cast<float>(i), kTabY}, kTabSize,
                                handlers[i], labels[i], std::string(names[i]) + "Txt");
-    (*buttons[i])->GetComponent<Image>()->sprite = bc->spBtnLst[i == 0 ? 3 : 1];
+    if (i < 4) (*buttons[i])->GetComponent<Image>()->sprite = bc->spBtnLst[i == 0 ? 3 : 1];
   }
+  // The statistics tab is lit by a tint with a dark label when chosen: a plain face takes the
+  // tint as it is, where a tab picture would darken it under the label.
+  bc->statisticsBtn->GetComponent<Image>()->color = kStatisticsTabColour;
+  const float labelLeft = -kTabSize.x * 0.5f + kTabIconRight + kTabLabelGap;
+  const float labelRight = kTabSize.x * 0.5f - kTabLabelGap;
+  bc->settingsBtnTxt->gameObject->uiRect =
+      UIRect{{(labelLeft + labelRight) * 0.5f, 0.0f}, {labelRight - labelLeft, kTabSize.y}};
   tl.settingsBtnTxt = bc->settingsBtnTxt;
   tl.namesBtnTxt = bc->namesBtnTxt;
   tl.rulesBtnTxt = bc->rulesBtnTxt;
@@ -448,6 +462,9 @@ void WireMenuComponents(Scene& scene, TableLayout& layout) {
   tl->stonesAreGoneTxt = LabelNamed(scene, "stonesAreGoneTxt");
   tl->reDistributionBtnTxt = LabelNamed(scene, "reDistributionBtnTxt");
   tl->newAGameBtnTxt = LabelNamed(scene, "newAGameBtnTxt");
+  tl->finishContinueBtnTxt = LabelNamed(scene, "finishContinueBtnTxt");
+  tl->finishNewAGameBtnTxt = LabelNamed(scene, "finishNewAGameBtnTxt");
+  tl->betPnlPlayBtnTxt = LabelNamed(scene, TablePanelsNames::kBetPlayBtnTxt);
 
   auto background = scene.CreateObject("SetBackground")->AddComponent<SetBackground>();
   background->background = layout.table;
@@ -477,10 +494,10 @@ void WireMenuComponents(Scene& scene, TableLayout& layout) {
 
   // The panels' and the result panel's controls that are the menu's.
   scene.FindByName(TablePanelsNames::kReDistributionAgainBtn)->GetComponent<Button>()->onClick = [bc] {
-    bc->ReDistributionAgainBtnClick();
+    bc->dealAgainBtnClick();
   };
   scene.FindByName(TablePanelsNames::kPausePnlPlayBtn)->GetComponent<Button>()->onClick = [bc] { bc->playBtnClick(); };
   scene.FindByName(TablePanelsNames::kRewardedBtn1)->GetComponent<Button>()->onClick = [bc] { bc->rewardedBtnClick(); };
-  scene.FindByName("newAGameBtn")->GetComponent<Button>()->onClick = [bc] { bc->startNewGameBtnClick(); };
+  scene.FindByName("newAGameBtn")->GetComponent<Button>()->onClick = [bc] { bc->newAGameBtnClick(); };
   WireSuggestions(b, scene, bc);
 }

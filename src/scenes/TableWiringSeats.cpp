@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace SceneLooks;
+
 // Layout of the result panel's own controls and labels, canvas units from the panel's centre.
 constexpr Vector2 kContinueButton{-200.0f, -380.0f};
 constexpr Vector2 kNewGameButton{200.0f, -380.0f};
@@ -50,13 +52,13 @@ Ref<GameObject> MakeAvatar(Scene& scene, const std::string& name, Ref<GameObject
   return o;
 }
 
+// Its caption is a fixed text in the player's language, written at the table's creation.
 Ref<GameObject> MakeButton(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center,
-                           const std::string& caption) {
+                           const std::string& labelName) {
   auto o = MakeUI(scene, name, parent, center, kButtonSize);
-  o->AddComponent<Image>();
+  o->AddComponent<Image>()->color = kButtonColour;
   o->AddComponent<Button>();
-  auto label = MakeUI(scene, name + "Txt", o, {0.0f, 0.0f}, kButtonSize)->AddComponent<Text>();
-  label->text = caption;
+  MakeUI(scene, labelName, o, {0.0f, 0.0f}, kButtonSize)->AddComponent<Text>()->color = Color::White();
   return o;
 }
 
@@ -126,10 +128,10 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   auto finishObject = scene.CreateObject("FinishTheGame");
   auto finish = finishObject->AddComponent<FinishTheGame>();
   auto panel = layout.finishPnl;
-  finish->continueBtn = MakeButton(scene, "continueBtn", panel, kContinueButton, "Devam");
+  finish->continueBtn = MakeButton(scene, "continueBtn", panel, kContinueButton, "finishContinueBtnTxt");
   // The next hand; the game's component is made after this step, so it is looked up at the press.
   finish->continueBtn->GetComponent<Button>()->onClick = [] { StartTheGame::startTheGame->StartContinueGame(); };
-  finish->newAGameBtn = MakeButton(scene, "newAGameBtn", panel, kNewGameButton, "Yeni oyun");
+  finish->newAGameBtn = MakeButton(scene, "newAGameBtn", panel, kNewGameButton, "finishNewAGameBtnTxt");
   // Bound by the game's step, once the menu buttons exist.
   finish->newAGameBtn->SetActive(false);
 

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/services/cloud/CloudDatabase.h"
+#include "services/AppVersion.h"
 #include "services/CatchAll.h"
 
 std::optional<std::string> FirebaseDeviceControl::deviceName1;
@@ -63,10 +64,13 @@ void FirebaseDeviceControl::StartIt() {
     // A try-again must not leave the previous run's waits and timer going beside the new ones.
     StopAllCoroutines();
     if (!checkInternet.CheckIt()) {
-      // An offline start keeps no device facts, so its failures make no record.
-      deviceName1.reset();
-      deviceModel1.reset();
-      appv = 0;
+      // An offline start keeps no device facts, so its failures make no record; a rerun keeps
+      // those an earlier run of the checks recorded, which later scenes still report with.
+      if (!checksRecordedFacts) {
+        deviceName1.reset();
+        deviceModel1.reset();
+        appv = 0;
+      }
       SceneManager::LoadScene(kSplashScene);
       return;
     }
@@ -90,20 +94,11 @@ void FirebaseDeviceControl::StartIt() {
     deviceModel1 = facts.DeviceModel();
     version1 = Application::version();
     if (!version1.empty()) {
-      versionParts.clear();
-      std::size_t start = 0;
-      for (std::size_t dot = version1.find('.'); dot != std::string::npos; dot = version1.find('.', start)) {
-        versionParts.push_back(version1.substr(start, dot - start));
-        start = dot + 1;
-      }
-      versionParts.push_back(version1.substr(start));
-      versionParts1.clear();
-      for (const std::string& part : versionParts) versionParts1 += part;
-      if (!versionParts1.empty()) {
-        std::int32_t number = 0;
-        if (NumberText::TryParseInt32(versionParts1, number)) appv = number;
-      }
+      versionParts = AppVersion::Split(version1);
+      versionParts1 = AppVersion::Join(versionParts);
+      if (!versionParts1.empty()) appv = AppVersion::Number(versionParts1);
     }
+    checksRecordedFacts = true;
 
     SignIn();
 

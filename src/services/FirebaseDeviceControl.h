@@ -13,7 +13,8 @@
 
 // The start-up checks: anonymous sign-in, the version gate and the remote switches, then the
 // splash. The device facts below are recorded by the checks and read by every error report for
-// the rest of the run; after an offline start they stay unset.
+// the rest of the run; after an offline start they stay unset, unless an earlier run of the
+// checks in this process recorded them.
 class FirebaseDeviceControl : public Component {
  public:
   static inline Ref<FirebaseDeviceControl> firebaseDeviceControl;
@@ -35,6 +36,9 @@ class FirebaseDeviceControl : public Component {
   std::string versionParts1;
   std::string version1;
   static int appv;
+  // The facts above were recorded by a run of the checks in this process (not only by the
+  // desktop start, which takes them before the first scene).
+  static inline bool checksRecordedFacts = false;
   // Set by the sign-in completion, which arrives on the cloud client's thread and may come
   // after this scene is gone, so it lives outside the component.
   static std::atomic<bool> authOk;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -37,8 +38,10 @@ class DesktopStartup : public DesktopFixture {
 
   int Scene() { return app->engine().ActiveSceneIndex(); }
 
-  // Frames as the loop runs them, without its pacing wait, until the condition holds.
-  bool FramesUntil(const std::function<bool()>& condition, Clock::duration bound = std::chrono::seconds(20)) {
+  // Frames as the loop runs them, without its pacing wait, until the condition holds. The bound
+  // is a hang guard: the checks wait on the cloud store's own thread, which a loaded machine
+  // running the sanitizer build may keep waiting long.
+  bool FramesUntil(const std::function<bool()>& condition, Clock::duration bound = std::chrono::minutes(3)) {
     const auto until = Clock::now() + bound;
     while (!condition()) {
       if (Clock::now() > until) return false;
@@ -116,16 +119,31 @@ TEST(DesktopStartupProcess, TheLocalStoresLowestVersionHoldsTheGameAtTheUpdateSc
   }
   {
     GameProcess game({xdg, {}, {}, false});
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // past the splash's 2 s, had it started
+    // The switches are read once the sign-in is through, beside the version; from then on the
+    // splash's 2 s would have ended and the table opened, had the version passed.
+    auto stored = [&](const char* key) -> std::optional<std::string> {
+      const fs::path file = xdg / "okey" / "prefs.sqlite";
+      std::error_code missing;
+      if (!fs::exists(file, missing)) return std::nullopt;
+      try {
+        SqliteDatabase prefs(file);
+        auto read = prefs.Prepare("SELECT value FROM prefs WHERE key = ?1");
+        read.BindText(1, key);
+        if (read.Step()) return read.ColumnText(0);
+      } catch (const std::exception&) {
+        // The game has not made its table yet.
+      }
+      return std::nullopt;
+    };
+    const auto until = Clock::now() + std::chrono::minutes(3);
+    while (game.Running() && stored("bannerAd") != "0" && Clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(stored("bannerAd"), "0") << "the remote switch is stored\n" << game.ErrorText();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
     EXPECT_TRUE(game.Running()) << game.ErrorText();
-    SqliteDatabase prefs(xdg / "okey" / "prefs.sqlite");
-    auto read = prefs.Prepare("SELECT key, value FROM prefs WHERE key IN ('bannerAd', 'goldCount') ORDER BY key");
-    ASSERT_TRUE(read.Step());
-    EXPECT_EQ(read.ColumnText(0), "bannerAd");
-    EXPECT_EQ(read.ColumnText(1), "0");
-    EXPECT_FALSE(read.Step()) << "the table never opened, so it wrote no first-run gold";
+    EXPECT_FALSE(stored("goldCount")) << "the table never opened, so it wrote no first-run gold";
     game.Terminate();
-    EXPECT_TRUE(game.WaitExit(std::chrono::seconds(20)));
+    EXPECT_TRUE(game.WaitExit(std::chrono::minutes(3)));
   }
   std::error_code ignored;
   fs::remove_all(xdg, ignored);

@@ -32,7 +32,7 @@ struct Region {
   int plateGreen = 0;   // the first place's plate: (6, 255, 0)
   int ivory = 0;        // a stone's face
   int white = 0;        // label text
-  int yellow = 0;       // the chosen stake's highlight
+  int yellow = 0;       // the chosen stake's amber highlight
   int brightGreen = 0;  // the play control
 };
 
@@ -47,7 +47,7 @@ Region Sample(SDL_Surface* s, SDL_FPoint centre, int halfWidth, int halfHeight) 
       if (c.g > 220 && c.r < 60 && c.b < 60) ++out.plateGreen;
       if (c.r > 215 && c.g > 205 && c.b > 170 && c.b < 245) ++out.ivory;
       if (c.r > 235 && c.g > 235 && c.b > 235) ++out.white;
-      if (c.r > 200 && c.g > 160 && c.b < 110) ++out.yellow;
+      if (c.r > 150 && c.g > 80 && c.g < 150 && c.b < 50) ++out.yellow;
       if (c.g > 120 && c.g > c.r + 50 && c.g > c.b + 30) ++out.brightGreen;
     }
   return out;

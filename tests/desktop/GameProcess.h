@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <chrono>
 #include <filesystem>
@@ -33,9 +36,43 @@ class GameProcess {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "okey";
   }
 
+  static constexpr uid_t kNobody = 65534;
+
+  // Whether nobody may pass through every folder down to `path`, and run it when it is a file.
+  // A build folder or a temporary folder of one's own may well be closed to it.
+  static bool NobodyCanReach(const std::filesystem::path& path) {
+    for (std::filesystem::path at = std::filesystem::absolute(path);; at = at.parent_path()) {
+      struct stat st {};
+      if (stat(at.c_str(), &st) != 0) return false;
+      const bool passes = st.st_uid == kNobody ? (st.st_mode & S_IXUSR) != 0 : (st.st_mode & S_IXOTH) != 0;
+      if (!passes) return false;
+      if (at == at.root_path()) return true;
+    }
+  }
+
+  // A temporary folder of the system's that nobody can reach, for what a child running as nobody
+  // needs; none when every candidate is closed to it.
+  static std::optional<std::filesystem::path> FolderNobodyCanReach() {
+    std::vector<std::filesystem::path> candidates = {std::filesystem::temp_directory_path(), "/tmp", "/var/tmp",
+                                                     "/dev/shm"};
+    for (const auto& folder : candidates)
+      if (std::filesystem::is_directory(folder) && NobodyCanReach(folder) && access(folder.c_str(), W_OK) == 0)
+        return folder;
+    return std::nullopt;
+  }
+
+  // Empty when a child can run as nobody here; otherwise the reason it cannot. Only root drops
+  // to nobody: anyone else runs the child as itself.
+  static std::string WhyNobodyCannotRun() {
+    if (geteuid() != 0) return "";
+    if (NobodyCanReach(Binary()) || FolderNobodyCanReach()) return "";
+    return "the user nobody cannot reach " + Binary().string() + ", nor any temporary folder to copy it to";
+  }
+
   explicit GameProcess(const Start& start) : output(start.xdgDataHome / NextOutputName()) {
     std::filesystem::create_directories(start.xdgDataHome);
-    std::string binary = Binary().string();
+    const bool dropToNobody = start.asNobody && geteuid() == 0;
+    std::string binary = dropToNobody ? BinaryForNobody().string() : Binary().string();
     std::vector<std::string> args{binary};
     args.insert(args.end(), start.arguments.begin(), start.arguments.end());
     std::vector<std::pair<std::string, std::string>> overrides = {
@@ -56,7 +93,6 @@ class GameProcess {
     argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    const bool dropToNobody = start.asNobody && geteuid() == 0;
     const std::string outputPath = output.string();
     pid = fork();
     if (pid == 0) {
@@ -77,11 +113,10 @@ class GameProcess {
     }
     std::error_code ignored;
     std::filesystem::remove(output, ignored);
+    if (!copyFolder.empty()) std::filesystem::remove_all(copyFolder, ignored);
   }
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
-
-  static constexpr uid_t kNobody = 65534;
 
   // The exit status once it has ended, waiting at most the given time.
   std::optional<int> WaitExit(std::chrono::milliseconds bound) {
@@ -125,7 +160,28 @@ class GameProcess {
     return "stderr-" + std::to_string(counter++) + ".txt";
   }
 
+  // The game where nobody can run it: where it was built, or else a copy in a folder of its own.
+  std::filesystem::path BinaryForNobody() {
+    if (NobodyCanReach(Binary())) return Binary();
+    const auto shared = FolderNobodyCanReach();
+    if (!shared) return Binary();  // the exec fails and the test sees exit status 122
+    std::string pattern = (*shared / "okey-nobody-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return Binary();
+    copyFolder = pattern;
+    std::filesystem::permissions(copyFolder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    const std::filesystem::path copy = copyFolder / "okey";
+    std::filesystem::copy_file(Binary(), copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+    return copy;
+  }
+
   std::filesystem::path output;
+  std::filesystem::path copyFolder;
   pid_t pid = -1;
   std::optional<int> status;
 };

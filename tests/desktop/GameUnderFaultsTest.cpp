@@ -24,13 +24,16 @@ namespace fs = std::filesystem;
 
 // Obviously not a real token; the real one is a setting of the installation.
 const std::string kTestToken = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr auto kExitBound = 30s;
+// A hang guard only: a loaded machine running the sanitizer build may take long over a start.
+constexpr auto kExitBound = 3min;
 
 class GameUnderFaults : public ::testing::Test {
  protected:
   GameUnderFaults() {
     static int counter = 0;
-    xdg = fs::temp_directory_path() / ("okey-faults-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    // A child that runs as nobody must reach the data folder from the root down.
+    const fs::path base = GameProcess::FolderNobodyCanReach().value_or(fs::temp_directory_path());
+    xdg = base / ("okey-faults-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(xdg);
     fs::create_directories(xdg);
     // The child may run as nobody, who must reach the data folder.
@@ -87,8 +90,17 @@ TEST_F(GameUnderFaults, AnUnusableDataFolderIsToldInOneLineAndExitsNonZero) {
        true, "Exception: "},
       {"data folder is a file", [this] { std::ofstream(DataDir()) << "not a folder"; }, false, "okey"},
   };
+  std::string skipped;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.asNobody && geteuid() == 0) {
+      std::string why = GameProcess::WhyNobodyCannotRun();
+      if (why.empty() && !GameProcess::NobodyCanReach(xdg)) why = "the user nobody cannot reach " + xdg.string();
+      if (!why.empty()) {
+        skipped += std::string(c.what) + ": " + why + "; ";
+        continue;
+      }
+    }
     fs::remove_all(DataDir());
     c.prepare();
     GameProcess::Start start = Game();
@@ -99,6 +111,7 @@ TEST_F(GameUnderFaults, AnUnusableDataFolderIsToldInOneLineAndExitsNonZero) {
     EXPECT_NE(*status, 0);
     ExpectToldOnce(game, c.wanted);
   }
+  if (!skipped.empty()) GTEST_SKIP() << "not run: " << skipped;
 }
 
 // Another process holds the store's write lock: the start-up checks' first write fails after the
@@ -172,9 +185,13 @@ TEST_F(GameUnderFaults, ASecondGameOnTheSameFolderSaysTheGameIsRunning) {
       std::this_thread::sleep_for(20ms);
       std::error_code missing;
       if (!fs::exists(DataDir() / "prefs.sqlite", missing)) continue;
-      SqliteDatabase prefs(DataDir() / "prefs.sqlite");
-      auto count = prefs.Prepare("SELECT COUNT(*) FROM prefs WHERE key = 'goldCount'");
-      playing = count.Step() && count.ColumnInt(0) > 0;
+      try {
+        SqliteDatabase prefs(DataDir() / "prefs.sqlite");
+        auto count = prefs.Prepare("SELECT COUNT(*) FROM prefs WHERE key = 'goldCount'");
+        playing = count.Step() && count.ColumnInt(0) > 0;
+      } catch (const std::exception&) {
+        // The game has not made its table yet.
+      }
     }
     ASSERT_TRUE(playing) << winner.ErrorText();
     winner.Terminate();

@@ -43,6 +43,15 @@ class Scene {
 
   Ref<Camera> mainCamera;
 
+  // Which canvas elements take touches while a panel holds them (Canvas::HoldTouches).
+  struct TouchHold {
+    GameObject* modalRoot = nullptr;
+    // The elements kept in reach over a modal root, unless the hold is total.
+    std::vector<GameObject*> reachable;
+    bool total = false;
+  };
+  TouchHold touchHold;
+
  private:
   int buildIndex;
   int nextCreationIndex = 0;

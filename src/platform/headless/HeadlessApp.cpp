@@ -164,6 +164,8 @@ std::string HeadlessApp::TapRefusal(const GameObject& control, Vector2& centre) 
   if (centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(eng->screenWidth) ||
       centre.y > static_cast<float>(eng->screenHeight))
     return "has its centre off the screen";
+  if (!Canvas::InReach(control))
+    return "is out of reach while \"" + control.OwnerScene()->touchHold.modalRoot->name + "\" holds the touches";
   GameObject* top = Canvas::TopmostAt(eng->ActiveScene(), eng->PersistentScene(), centre);
   if (top != &control) return "is covered at its centre by \"" + (top ? top->name : std::string("?")) + "\"";
   return "";

@@ -76,7 +76,8 @@ class HeadlessApp {
   // the name and the control is active in the hierarchy, of non-zero size after its own and its
   // parents' scales, with its centre on the screen and topmost there: the element that takes a
   // press at that point (controls, and pictures that block clicks; labels and pictures that
-  // let clicks through do not cover). A control that is not interactable is tapped all the same.
+  // let clicks through do not cover), and in reach of the scene's touch hold (Canvas::HoldTouches).
+  // A control that is not interactable is tapped all the same.
   void TapControl(const std::string& name);
   void TapControl(Ref<GameObject> control);
 

@@ -1,9 +1,15 @@
 #include "platform/services/LocalDateTime.h"
 
 #include <chrono>
+#include <string>
+
+#include "platform/core/Exceptions.h"
 
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
+// 0001-01-01 00:00:00 and 9999-12-31 23:59:59, in seconds since 1970.
+constexpr std::int64_t kFirstSecond = -62135596800;
+constexpr std::int64_t kLastSecond = 253402300799;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
@@ -23,6 +29,8 @@ std::int64_t LocalDateTime::SecondsSinceEpoch() const {
 
 LocalDateTime LocalDateTime::FromSecondsSinceEpoch(std::int64_t seconds, int tenThousandths) {
   using namespace std::chrono;
+  if (seconds < kFirstSecond || seconds > kLastSecond)
+    throw ArgumentOutOfRangeException(std::to_string(seconds) + " s since 1970 lies outside the calendar");
   std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
   std::int64_t rest = seconds - days * kSecondsPerDay;
   year_month_day date{sys_days{std::chrono::days{days}}};
@@ -38,5 +46,9 @@ LocalDateTime LocalDateTime::FromSecondsSinceEpoch(std::int64_t seconds, int ten
 }
 
 LocalDateTime LocalDateTime::AddSeconds(std::int64_t seconds) const {
-  return FromSecondsSinceEpoch(SecondsSinceEpoch() + seconds, tenThousandths);
+  const std::int64_t from = SecondsSinceEpoch();
+  // Tested before the sum, which could overflow.
+  if (seconds > kLastSecond - from || seconds < kFirstSecond - from)
+    throw ArgumentOutOfRangeException("adding " + std::to_string(seconds) + " s leaves the calendar");
+  return FromSecondsSinceEpoch(from + seconds, tenThousandths);
 }

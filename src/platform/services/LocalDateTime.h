@@ -2,7 +2,9 @@
 #include <compare>
 #include <cstdint>
 
-// A moment on the device's local clock, as the calendar shows it.
+// A moment on the device's local clock, as the calendar shows it: from 0001-01-01 00:00:00 to
+// 9999-12-31 23:59:59. The operations that make a moment throw ArgumentOutOfRangeException for
+// one outside that range.
 struct LocalDateTime {
   int year = 1970;
   int month = 1;

@@ -18,4 +18,5 @@ void Preferences::SetString(const std::string& key, const std::string& value) { 
 bool Preferences::HasKey(const std::string& key) { return Store().HasKey(key); }
 void Preferences::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
+void Preferences::WriteTogether(const std::function<void()>& writes) { Store().WriteTogether(writes); }
 void Preferences::Save() { Store().Save(); }

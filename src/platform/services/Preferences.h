@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The stored preferences of the running game (the services' store of the current engine).
@@ -14,5 +15,7 @@ class Preferences {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // The writes made inside `writes` are committed together or not at all.
+  static void WriteTogether(const std::function<void()>& writes);
   static void Save();
 };

@@ -109,3 +109,15 @@ bool PreferencesStore::HasKey(const std::string& key) {
 void PreferencesStore::DeleteKey(const std::string& key) { remove.BindText(1, key).Run(); }
 
 void PreferencesStore::DeleteAll() { removeAll.Run(); }
+
+void PreferencesStore::WriteTogether(const std::function<void()>& writes) {
+  db.Exec("BEGIN IMMEDIATE");
+  try {
+    writes();
+    db.Exec("COMMIT");
+  } catch (...) {
+    // Some failures end the transaction themselves; a rollback then has nothing to undo.
+    if (db.InTransaction()) db.Exec("ROLLBACK");
+    throw;
+  }
+}

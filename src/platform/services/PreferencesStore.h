@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/storage/SqliteDatabase.h"
 
-// The key-value store behind Preferences: one SQLite file, every write its own commit.
+// The key-value store behind Preferences: one SQLite file, every write its own commit unless
+// WriteTogether groups some.
 // A key holds one kind of value; reading it as another kind gives the default, and so does a
 // stored value that does not fit the kind (an int beyond 32 bits, "12abc", a float beyond
 // 32-bit range or not finite). Such a row is left as it is.
@@ -24,6 +26,9 @@ class PreferencesStore {
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // The writes of `writes` as one commit: all of them stay, or none when one fails or the
+  // process dies before the commit. A failure is thrown on after the rollback.
+  void WriteTogether(const std::function<void()>& writes);
   // Every write is already committed; kept for the callers that ask for it.
   void Save() {}
 

@@ -119,3 +119,5 @@ SqliteStatement SqliteDatabase::Prepare(const std::string& sql) {
 }
 
 std::string SqliteDatabase::LastError() const { return sqlite3_errmsg(db); }
+
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(db) == 0; }

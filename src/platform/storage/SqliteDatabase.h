@@ -23,6 +23,8 @@ class SqliteDatabase {
   void Exec(const std::string& sql);
   SqliteStatement Prepare(const std::string& sql);
   std::string LastError() const;
+  // An explicit transaction is open (BEGIN without its COMMIT or ROLLBACK yet).
+  bool InTransaction() const;
 
  private:
   // False when the file is damaged.

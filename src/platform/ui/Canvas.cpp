@@ -85,11 +85,43 @@ void Search(Scene& scene, Vector2 screen, GameObject*& top) {
     if (screen.x >= min.x && screen.x <= max.x && screen.y >= min.y && screen.y <= max.y) top = &o;
   }
 }
+
+
+bool Within(const GameObject& element, const GameObject* root) {
+  for (const GameObject* o = &element; o; o = o->transform.parent)
+    if (o == root) return true;
+  return false;
+}
+
+bool HeldOut(const Scene::TouchHold& hold, const GameObject& element) {
+  if (!hold.modalRoot || Within(element, hold.modalRoot)) return false;
+  if (hold.total) return true;
+  return std::none_of(hold.reachable.begin(), hold.reachable.end(),
+                      [&](const GameObject* kept) { return Within(element, kept); });
+}
 }  // namespace
 
 GameObject* Canvas::TopmostAt(Scene* active, Scene& persistent, Vector2 screen) {
   GameObject* top = nullptr;
   if (active) Search(*active, screen, top);
   Search(persistent, screen, top);
+  // What is drawn on top takes the touch or nothing does: a held-out element does not let the
+  // touch through to whatever lies beneath it.
+  if (top && active && HeldOut(active->touchHold, *top)) return nullptr;
   return top;
+}
+
+void Canvas::HoldTouches(Scene& scene, GameObject* modalRoot, bool total) {
+  scene.touchHold.modalRoot = modalRoot;
+  scene.touchHold.total = total;
+}
+
+void Canvas::KeepReachable(GameObject& element) {
+  auto& reachable = element.OwnerScene()->touchHold.reachable;
+  if (std::find(reachable.begin(), reachable.end(), &element) == reachable.end()) reachable.push_back(&element);
+}
+
+bool Canvas::InReach(const GameObject& element) {
+  const Scene* scene = element.OwnerScene();
+  return !scene || !HeldOut(scene->touchHold, element);
 }

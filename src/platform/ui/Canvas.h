@@ -22,6 +22,16 @@ class Canvas {
   // children in their order). Touches search the same order from its end.
   static std::vector<GameObject*> DrawOrder(const Scene& scene);
   // The element drawn on top at a screen point that takes clicks (a control, or a picture
-  // that blocks them); null when none.
+  // that blocks them); null when none, or when the active scene's touch hold keeps it out of reach.
   static GameObject* TopmostAt(Scene* active, Scene& persistent, Vector2 screen);
+
+  // Touch holds. While a scene's modal root is set, the element drawn on top at a point takes
+  // the touch only when it lies in the root's subtree or, unless the hold is total, in the
+  // subtree of an element kept reachable; otherwise the touch reaches nothing. Drawing does not
+  // change. A null root lifts the hold.
+  static void HoldTouches(Scene& scene, GameObject* modalRoot, bool total);
+  // Marks an element of its own scene that stays in reach over every hold but a total one.
+  static void KeepReachable(GameObject& element);
+  // Whether the hold of the element's own scene lets it take touches.
+  static bool InReach(const GameObject& element);
 };
