@@ -109,9 +109,11 @@ void DesktopRenderer::Draw(Engine& engine) {
   particlesDrawn = 0;
   canvasDrawnList.clear();
   Scene* active = engine.ActiveScene();
-  if (active != shownScene) {
+  // A new scene may take the freed place of the last one: its index tells them apart too.
+  if (active != shownScene || engine.ActiveSceneIndex() != shownSceneIndex) {
     // The last scene's pictures and text go with it; the new one paints what it shows.
     shownScene = active;
+    shownSceneIndex = engine.ActiveSceneIndex();
     text.Release();
     looks.Release();
     // The splash's growing logo alone leaves tens of megabytes of free heap behind.

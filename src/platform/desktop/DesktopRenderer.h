@@ -123,6 +123,7 @@ class DesktopRenderer {
   DrawList frame;
   DrawList lastFrame;
   const Scene* shownScene = nullptr;
+  int shownSceneIndex = -1;
   bool keepsPicture = false;
   bool stale = true;
   bool redrew = false;
