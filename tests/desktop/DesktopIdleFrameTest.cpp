@@ -139,11 +139,14 @@ TEST_F(DesktopIdleFrame, APanelScalingInAndTheCaretsBlinkAreDrawnAndAWindowEvent
   Press("inputPlayer1Name");
   ASSERT_TRUE(SettingsControl::settingsControl->inputPlayer1Name->focused);
 
-  // The caret blinks on the real clock, twice a second: over a second and a half of frames it
-  // turns three times, and nothing else moves.
+  // The caret blinks on the real clock, twice a second: each turn draws a frame, and beyond the
+  // turns only what moves of itself (an avatar's blink, as at rest) may draw. The turns are
+  // counted on the clock, so a slow machine's longer run is judged by its own count.
+  const Uint32 before = SDL_GetTicks() / 500u;
   int drawn = FramesDrawn(60, [](int) { SDL_Delay(25); });
+  const int turns = static_cast<int>(SDL_GetTicks() / 500u - before);
   EXPECT_GE(drawn, 2);
-  EXPECT_LE(drawn, 8);
+  EXPECT_LE(drawn, turns + 6) << "frames drawn with nothing changed (" << turns << " turns of the caret)";
 
   PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   RunFrames(1);
