@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -24,6 +26,7 @@
 #include "play/DragAndDrop.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
+#include "play/WholePart.h"
 #include "services/CatchAll.h"
 
 namespace {
@@ -35,13 +38,9 @@ constexpr float kClickVolume = 0.8f;
 constexpr float kConfettiVolume = 0.8f;
 constexpr float kCountDuration = 2.0f;
 
-std::string WholePart(float x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
-
 DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
-
-const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
+const char* Tr(const char* turkish, const char* english) { return StoredLanguageIsTurkish() ? turkish : english; }
 
 Ref<std::optional<UIRect>> RectOf(Ref<GameObject> o) {
   if (!o->uiRect) throw InvalidOperationException(o->name + " has no layout rectangle");
@@ -366,7 +365,7 @@ void PanelControl::OpenGiveGoldDailyPnlPnl() {
 
     Shown(giveGoldDailyPnl);
 
-    const bool turkish = Turkish();
+    const bool turkish = StoredLanguageIsTurkish();
     for (int k = 1; k <= 7; ++k) {
       DayTitle(k)->text = std::to_string(k) + (turkish ? ". GÜN" : ". DAY");
       if (Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) != 0) {
@@ -433,7 +432,7 @@ void PanelControl::OpenOtherOurGamesPnl() {
 
 void PanelControl::IsPackageInstalled() {
   CatchAll([this] {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (!Application::RunsOnAndroid()) return;
     AndroidBridge& bridge = Services::Current().GetAndroidBridge();
     const Settings& settings = Services::Current().GetSettings();
     AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
@@ -582,7 +581,7 @@ bool PanelControl::GetBetChoose() {
 }
 
 void PanelControl::ChooserClick() {
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  PlayIfSoundOn(buttonAS, kClickVolume);
 }
 
 void PanelControl::ModeClick(int m) {

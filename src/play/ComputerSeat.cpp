@@ -1,5 +1,6 @@
 #include "play/ComputerSeat.h"
 
+#include "menus/GameSound.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Random.h"
@@ -202,7 +203,7 @@ void ComputerSeat::ThrowDiscarded1() {
 
 void ComputerSeat::SetDiscardedPos() {
   CatchAll([this] {
-    if (Preferences::GetInt(PrefKeys::kSound) == 1) f.leavAS->PlayOneShot(f.leavAS->clip, f.volume);
+    PlayIfSoundOn(f.leavAS, f.volume);
     if (StartTheGame::startTheGame->gameState) SetDiscarded1::setDiscarded1->SetIt(OwnPile(), seat);
   });
 }

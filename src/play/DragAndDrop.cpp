@@ -4,6 +4,8 @@
 #include <optional>
 #include <variant>
 
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"
@@ -40,8 +42,6 @@ constexpr float kMoveTime = 0.2f;
 
 // Halves go to the even neighbour (2.5 to 2, 3.5 to 4, -2.5 to -2): the default rounding mode.
 float RoundHalfEven(float value) { return std::nearbyint(value); }
-
-bool SoundOn() { return Preferences::GetInt(PrefKeys::kSound) == 1; }
 
 bool IsStoneTag(const std::string& tag) {
   return tag == "Red" || tag == "Yellow" || tag == "Blue" || tag == "Black" || tag == "Ok";
@@ -149,7 +149,7 @@ void DragAndDrop::KeepIt() {
   const std::string& tag = hitGo->tag;
 
   if (IsButtonTag(tag)) {
-    if (SoundOn()) buttonAS->PlayOneShot(buttonAS->clip, volume);
+    PlayIfSoundOn(buttonAS, volume);
     btnGo = hitGo;
     btnGo->transform.localScale = {1.3f, 1.3f, 1.0f};
     if (tag == "reOrderSerial") {
@@ -175,7 +175,7 @@ void DragAndDrop::KeepIt() {
   }
   if (!Liftable(hitGo)) return;
 
-  if (SoundOn()) liftAS->PlayOneShot(liftAS->clip, volume);
+  PlayIfSoundOn(liftAS, volume);
   touchGo = hitGo;
   touchGo->transform.localScale = {1.3f, 1.3f, 1.0f};
   touchPosX = touchGo->transform.position.x;
@@ -256,7 +256,7 @@ void DragAndDrop::ShowIndicator() {
 }
 
 void DragAndDrop::LeaveIt() {
-  if (SoundOn()) leavAS->PlayOneShot(leavAS->clip, volume);
+  PlayIfSoundOn(leavAS, volume);
   totalCnt = 0;
   dragging = false;
   if (!touchGo) return;
@@ -506,7 +506,7 @@ void DragAndDrop::LeaveItDiscarded1() {
 std::string DragAndDrop::TakenStoneName() const {
   const std::string& tag = goDiscarded->tag;
   const std::string number = std::to_string(name1);
-  if (Preferences::GetString(PrefKeys::kLanguage) == "Turkish") {
+  if (StoredLanguageIsTurkish()) {
     if (fakeOk) return "Sahte Okey";
     if (tag == "Red") return "Kırmızı " + number;
     if (tag == "Yellow") return "Sarı " + number;
@@ -707,7 +707,7 @@ void DragAndDrop::OpenWinPanel() {
   auto& panels = *PanelControl::panelControl;
   panels.winPnlGoldCountTxt->text = "0";
   panels.finish = true;
-  const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+  const bool turkish = StoredLanguageIsTurkish();
   putBrokenBg->SetActive(turkish);
   winTheGameBg->SetActive(false);
   putBrokenBg1->SetActive(!turkish);
@@ -803,7 +803,7 @@ void DragAndDrop::GiveExtraOkSetPos(Vector3 to) { Tweens::Move(StoneManager::sto
 
 void DragAndDrop::SuggestionSchedule() {
   const int gameCount = Preferences::GetInt(PrefKeys::kGameCount);
-  const bool android = Application::platform() == RuntimePlatform::Android;
+  const bool android = Application::RunsOnAndroid();
   if (Preferences::GetInt(PrefKeys::kShowRatePanel) == gameCount) {
     Preferences::SetInt(PrefKeys::kShowRatePanel, gameCount + 2);
     if (android) StartCoroutine(enumerator());
@@ -830,7 +830,7 @@ Coroutine DragAndDrop::enumerator() {
 bool DragAndDrop::IsPackageInstalled() {
   bool notAll = false;
   CatchAll([this, &notAll] {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (!Application::RunsOnAndroid()) return;
     otherCnt = 0;
     auto& services = Services::Current();
     auto& bridge = services.GetAndroidBridge();

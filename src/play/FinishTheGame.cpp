@@ -1,6 +1,8 @@
 #include "play/FinishTheGame.h"
 
 #include "menus/ButtonControl.h"
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/NumberText.h"
@@ -81,7 +83,7 @@ void FinishTheGame::FinishIt() {
       awardWon = 4 * Preferences::GetInt(PrefKeys::kBetAmount);
       Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + awardWon);
       auto& dnd = *DragAndDrop::dragAndDrop;
-      const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+      const bool turkish = StoredLanguageIsTurkish();
       dnd.winTheGameBg->SetActive(turkish);
       dnd.putBrokenBg->SetActive(false);
       dnd.putBrokenBg1->SetActive(false);
@@ -89,7 +91,7 @@ void FinishTheGame::FinishIt() {
       PanelControl::panelControl->OpenWinPnl(awardWon);
       confettiPs->Play();
       StartCoroutine(ConfettiPsEnumerator());
-      if (Preferences::GetInt(PrefKeys::kSound) == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
+      PlayIfSoundOn(applauseAs, 0.8f);
     }
     Preferences::SetInt(PrefKeys::kGameCount, Preferences::GetInt(PrefKeys::kGameCount) + 1);
     StartTheGame::startTheGame->StopPlay();

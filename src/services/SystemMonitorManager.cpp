@@ -11,14 +11,13 @@
 #include "services/SetWatchdogTime.h"
 
 namespace {
-bool OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
 AndroidBridge& Bridge() { return Services::Current().GetAndroidBridge(); }
 }  // namespace
 
 void SystemMonitorManager::Awake() {
   RegisterSingleton(systemMonitorManager);
   pnl = false;
-  if (!OnAndroid()) return;
+  if (!Application::RunsOnAndroid()) return;
   // Not caught: a monitor that cannot be made is left unset, and the checks then return.
   playerClass = Bridge().PlayerClass();
   activity = Bridge().RunningActivity(playerClass);
@@ -29,7 +28,7 @@ void SystemMonitorManager::Update() { CheckIt(); }
 
 void SystemMonitorManager::CheckIt() {
   CatchAll([this] {
-    if (!OnAndroid() || systemMonitor == AndroidObject{}) return;
+    if (!Application::RunsOnAndroid() || systemMonitor == AndroidObject{}) return;
     const bool low = std::get<bool>(Bridge().Call(systemMonitor, "isMemoryLow", {}));
     if (low && !pnl) {
       pnl = true;
