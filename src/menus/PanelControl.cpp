@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/InstalledApps.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -42,6 +43,13 @@ DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
 
 const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
+
+// Entry `index` (from 0) of a field table; `what` names the lookup in the error.
+template <class Table>
+auto Entry(const Table& table, int index, const std::string& what) {
+  if (index < 0 || index >= static_cast<int>(table.size())) throw ArgumentOutOfRangeException(what);
+  return table[static_cast<std::size_t>(index)];
+}
 
 Ref<std::optional<UIRect>> RectOf(Ref<GameObject> o) {
   if (!o->uiRect) throw InvalidOperationException(o->name + " has no layout rectangle");
@@ -96,7 +104,8 @@ Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
 }
 
 Tween PanelControl::ScaleOut(Ref<GameObject> pnl, float duration) {
-  // A close while the panel still scales in must leave it hidden.
+  // A close while the panel still scales in must leave it hidden; the pause panel's end
+  // would freeze the table again behind it.
   Tweens::Kill(pnl);
   Tween tween = Tweens::Scale(pnl, {0.0f, 0.0f, 0.0f}, duration);
   HoldTouches();
@@ -300,35 +309,35 @@ void PanelControl::SetCnt(float x) {
 }
 
 Ref<GameObject> PanelControl::DayButton(int k) const {
-  const std::array<Ref<GameObject>, 7> all{giveGoldDailyPnlBtn1, giveGoldDailyPnlBtn2, giveGoldDailyPnlBtn3,
-                                           giveGoldDailyPnlBtn4, giveGoldDailyPnlBtn5, giveGoldDailyPnlBtn6,
-                                           giveGoldDailyPnlBtn7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
+  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlBtn1, &PanelControl::giveGoldDailyPnlBtn2,
+                                    &PanelControl::giveGoldDailyPnlBtn3, &PanelControl::giveGoldDailyPnlBtn4,
+                                    &PanelControl::giveGoldDailyPnlBtn5, &PanelControl::giveGoldDailyPnlBtn6,
+                                    &PanelControl::giveGoldDailyPnlBtn7};
+  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
 }
 
 Ref<Text> PanelControl::DayTitle(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlTitleTxt1, giveGoldDailyPnlTitleTxt2, giveGoldDailyPnlTitleTxt3,
-                                     giveGoldDailyPnlTitleTxt4, giveGoldDailyPnlTitleTxt5, giveGoldDailyPnlTitleTxt6,
-                                     giveGoldDailyPnlTitleTxt7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
+  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlTitleTxt1, &PanelControl::giveGoldDailyPnlTitleTxt2,
+                                    &PanelControl::giveGoldDailyPnlTitleTxt3, &PanelControl::giveGoldDailyPnlTitleTxt4,
+                                    &PanelControl::giveGoldDailyPnlTitleTxt5, &PanelControl::giveGoldDailyPnlTitleTxt6,
+                                    &PanelControl::giveGoldDailyPnlTitleTxt7};
+  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
 }
 
 Ref<Text> PanelControl::DayAmount(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlCounttTxt1, giveGoldDailyPnlCounttTxt2, giveGoldDailyPnlCounttTxt3,
-                                     giveGoldDailyPnlCounttTxt4, giveGoldDailyPnlCounttTxt5, giveGoldDailyPnlCounttTxt6,
-                                     giveGoldDailyPnlCounttTxt7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
+  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlCounttTxt1, &PanelControl::giveGoldDailyPnlCounttTxt2,
+                                    &PanelControl::giveGoldDailyPnlCounttTxt3, &PanelControl::giveGoldDailyPnlCounttTxt4,
+                                    &PanelControl::giveGoldDailyPnlCounttTxt5, &PanelControl::giveGoldDailyPnlCounttTxt6,
+                                    &PanelControl::giveGoldDailyPnlCounttTxt7};
+  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
 }
 
 Ref<Text> PanelControl::DayLabel(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlBtn1Txt, giveGoldDailyPnlBtn2Txt, giveGoldDailyPnlBtn3Txt,
-                                     giveGoldDailyPnlBtn4Txt, giveGoldDailyPnlBtn5Txt, giveGoldDailyPnlBtn6Txt,
-                                     giveGoldDailyPnlBtn7Txt};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
+  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlBtn1Txt, &PanelControl::giveGoldDailyPnlBtn2Txt,
+                                    &PanelControl::giveGoldDailyPnlBtn3Txt, &PanelControl::giveGoldDailyPnlBtn4Txt,
+                                    &PanelControl::giveGoldDailyPnlBtn5Txt, &PanelControl::giveGoldDailyPnlBtn6Txt,
+                                    &PanelControl::giveGoldDailyPnlBtn7Txt};
+  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
 }
 
 void PanelControl::OpenGiveGoldDailyPnlPnl() {
@@ -407,16 +416,16 @@ void PanelControl::CloseGiveUsRatePnl() {
 }
 
 Ref<GameObject> PanelControl::AppButton(int i) const {
-  const std::array<Ref<GameObject>, 6> all{ulvano, pellora, quenzo, ravisk, sorvane, tiberly};
-  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
-  return all[static_cast<std::size_t>(i)];
+  static constexpr std::array kApps{&PanelControl::ulvano,  &PanelControl::pellora, &PanelControl::quenzo,
+                                    &PanelControl::ravisk,  &PanelControl::sorvane, &PanelControl::tiberly};
+  return this->*Entry(kApps, i, "no other app " + std::to_string(i));
 }
 
 Ref<Text> PanelControl::AppLabel(int i) const {
-  const std::array<Ref<Text>, 6> all{ulvanoBtnTxt, pelloraBtnTxt, quenzoBtnTxt,
-                                     RaviskBtnTxt, SorvaneBtnTxt, TiberlyBtnTxt};
-  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
-  return all[static_cast<std::size_t>(i)];
+  static constexpr std::array kApps{&PanelControl::ulvanoBtnTxt, &PanelControl::pelloraBtnTxt,
+                                    &PanelControl::quenzoBtnTxt, &PanelControl::RaviskBtnTxt,
+                                    &PanelControl::SorvaneBtnTxt, &PanelControl::TiberlyBtnTxt};
+  return this->*Entry(kApps, i, "no other app " + std::to_string(i));
 }
 
 void PanelControl::OpenOtherOurGamesPnl() {
@@ -434,22 +443,10 @@ void PanelControl::OpenOtherOurGamesPnl() {
 void PanelControl::IsPackageInstalled() {
   CatchAll([this] {
     if (Application::platform() != RuntimePlatform::Android) return;
-    AndroidBridge& bridge = Services::Current().GetAndroidBridge();
-    const Settings& settings = Services::Current().GetSettings();
-    AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
-    auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
-    AndroidValue metaData = bridge.GetStatic(packageManager, "GET_META_DATA");
-    auto installed = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
-    int size = std::get<int>(bridge.Call(installed, "size", {}));
-    for (int index = 0; index < size; ++index) {
-      auto info = std::get<AndroidObject>(bridge.Call(installed, "get", {index}));
-      auto packageName = std::get<std::string>(bridge.GetField(info, "packageName"));
-      for (int i = 0; i < Settings::kOtherAppCount; ++i) {
-        if (settings.OtherAppPackage(i) != packageName) continue;
-        AppButton(i)->GetComponent<Button>()->interactable = false;
-        AppLabel(i)->text = Tr("Yüklü", "Loaded");
-      }
-    }
+    InstalledApps::Find([this](int i) {
+      AppButton(i)->GetComponent<Button>()->interactable = false;
+      AppLabel(i)->text = Tr("Yüklü", "Loaded");
+    });
   });
 }
 
@@ -463,64 +460,34 @@ void PanelControl::CloseOtherOurGamesPnl() {
 // ---- the stake and mode chooser
 
 Ref<GameObject> PanelControl::StakeGroup(int m) const {
-  switch (m) {
-    case 1:
-      return betPnl1;
-    case 2:
-      return betPnl2;
-    case 3:
-      return betPnl3;
-    default:
-      throw ArgumentOutOfRangeException("no stake group for mode " + std::to_string(m));
-  }
+  static constexpr std::array kGroups{&PanelControl::betPnl1, &PanelControl::betPnl2, &PanelControl::betPnl3};
+  return this->*Entry(kGroups, m - 1, "no stake group for mode " + std::to_string(m));
 }
 
 Ref<GameObject> PanelControl::Highlight(int m) const {
-  switch (m) {
-    case 1:
-      return choseBg1;
-    case 2:
-      return choseBg2;
-    case 3:
-      return choseBg3;
-    default:
-      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
-  }
+  static constexpr std::array kHighlights{&PanelControl::choseBg1, &PanelControl::choseBg2, &PanelControl::choseBg3};
+  return this->*Entry(kHighlights, m - 1, "no highlight for mode " + std::to_string(m));
 }
 
 Ref<std::optional<UIRect>> PanelControl::HighlightRt(int m) const {
-  switch (m) {
-    case 1:
-      return choseBg1Rt;
-    case 2:
-      return choseBg2Rt;
-    case 3:
-      return choseBg3Rt;
-    default:
-      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
-  }
+  static constexpr std::array kRects{&PanelControl::choseBg1Rt, &PanelControl::choseBg2Rt, &PanelControl::choseBg3Rt};
+  return this->*Entry(kRects, m - 1, "no highlight for mode " + std::to_string(m));
 }
 
 Ref<Toggle> PanelControl::ModeToggle(int m) const {
-  switch (m) {
-    case 1:
-      return gameModeTGToggle1;
-    case 2:
-      return gameModeTGToggle2;
-    case 3:
-      return gameModeTGToggle3;
-    default:
-      throw ArgumentOutOfRangeException("no mode toggle " + std::to_string(m));
-  }
+  static constexpr std::array kModes{&PanelControl::gameModeTGToggle1, &PanelControl::gameModeTGToggle2,
+                                     &PanelControl::gameModeTGToggle3};
+  return this->*Entry(kModes, m - 1, "no mode toggle " + std::to_string(m));
 }
 
 Ref<Toggle> PanelControl::StakeToggle(int m, int k) const {
-  const std::array<std::array<Ref<Toggle>, 3>, 3> all{{{gameModeTG1Toggle1, gameModeTG1Toggle2, gameModeTG1Toggle3},
-                                                       {gameModeTG2Toggle1, gameModeTG2Toggle2, gameModeTG2Toggle3},
-                                                       {gameModeTG3Toggle1, gameModeTG3Toggle2, gameModeTG3Toggle3}}};
-  if (m < 1 || m > 3 || k < 1 || k > 3)
-    throw ArgumentOutOfRangeException("no stake toggle " + std::to_string(m) + "/" + std::to_string(k));
-  return all[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)];
+  using Row = std::array<Ref<Toggle> PanelControl::*, 3>;
+  static constexpr std::array kStakeToggles{
+      Row{&PanelControl::gameModeTG1Toggle1, &PanelControl::gameModeTG1Toggle2, &PanelControl::gameModeTG1Toggle3},
+      Row{&PanelControl::gameModeTG2Toggle1, &PanelControl::gameModeTG2Toggle2, &PanelControl::gameModeTG2Toggle3},
+      Row{&PanelControl::gameModeTG3Toggle1, &PanelControl::gameModeTG3Toggle2, &PanelControl::gameModeTG3Toggle3}};
+  const std::string what = "no stake toggle " + std::to_string(m) + "/" + std::to_string(k);
+  return this->*Entry(Entry(kStakeToggles, m - 1, what), k - 1, what);
 }
 
 void PanelControl::ShowHighlight(int m, int k) {
