@@ -191,7 +191,6 @@ void PanelControl::CloseContinueOrCancelPnl() {
 
 void PanelControl::ContinueBtnClick() {
   CatchAll([this] {
-    Hidden(continueOrCancelPnl);
     CloseContinueOrCancelPnl();
     DragAndDrop::dragAndDrop->goTwin = true;
     DragAndDrop::dragAndDrop->GoToTwin(true, 1);

@@ -414,6 +414,8 @@ void DragAndDrop::SwipeLeft(StoneList& wpLst, StoneList& playerLst) {
   Ref<GameObject> empty;
   for (const auto& slot : wpLst)
     if (slot->transform.position.x < leaveX && slot->tag == "Empty") empty = slot;
+  // Not met with rows of 15 slots: a full one holds the whole rack, so no stone is left to
+  // bring onto it; only a shorter row fills up with stones to spare.
   if (!empty) {
     if (wpGo) wpGo->tag = "Full";
     touchGo->transform.position = {touchPosX, touchPosY, touchPosZ};
