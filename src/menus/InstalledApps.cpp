@@ -13,7 +13,8 @@ void InstalledApps::Find(const std::function<void(int)>& found) {
   const Settings& settings = services.GetSettings();
   const AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
   const auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
-  const AndroidValue metaData = bridge.GetStatic(bridge.FindClass("android.content.pm.PackageManager"), "GET_META_DATA");
+  const AndroidValue metaData =
+      bridge.GetStatic(bridge.FindClass("android.content.pm.PackageManager"), "GET_META_DATA");
   const auto apps = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
   const int size = std::get<int>(bridge.Call(apps, "size", {}));
   for (int index = 0; index < size; ++index) {

@@ -307,37 +307,44 @@ void PanelControl::SetCnt(float x) {
   });
 }
 
-Ref<GameObject> PanelControl::DayButton(int k) const {
-  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlBtn1, &PanelControl::giveGoldDailyPnlBtn2,
-                                    &PanelControl::giveGoldDailyPnlBtn3, &PanelControl::giveGoldDailyPnlBtn4,
-                                    &PanelControl::giveGoldDailyPnlBtn5, &PanelControl::giveGoldDailyPnlBtn6,
-                                    &PanelControl::giveGoldDailyPnlBtn7};
-  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
+namespace {
+
+// The fields of one gift day: its button, title, amount and claim label.
+struct GiftDay {
+  Ref<GameObject> PanelControl::*button;
+  Ref<Text> PanelControl::*title;
+  Ref<Text> PanelControl::*amount;
+  Ref<Text> PanelControl::*label;
+};
+
+const GiftDay& Day(int k) {
+  using P = PanelControl;
+  static constexpr std::array<GiftDay, 7> kDays{{
+      {&P::giveGoldDailyPnlBtn1, &P::giveGoldDailyPnlTitleTxt1, &P::giveGoldDailyPnlCounttTxt1,
+       &P::giveGoldDailyPnlBtn1Txt},
+      {&P::giveGoldDailyPnlBtn2, &P::giveGoldDailyPnlTitleTxt2, &P::giveGoldDailyPnlCounttTxt2,
+       &P::giveGoldDailyPnlBtn2Txt},
+      {&P::giveGoldDailyPnlBtn3, &P::giveGoldDailyPnlTitleTxt3, &P::giveGoldDailyPnlCounttTxt3,
+       &P::giveGoldDailyPnlBtn3Txt},
+      {&P::giveGoldDailyPnlBtn4, &P::giveGoldDailyPnlTitleTxt4, &P::giveGoldDailyPnlCounttTxt4,
+       &P::giveGoldDailyPnlBtn4Txt},
+      {&P::giveGoldDailyPnlBtn5, &P::giveGoldDailyPnlTitleTxt5, &P::giveGoldDailyPnlCounttTxt5,
+       &P::giveGoldDailyPnlBtn5Txt},
+      {&P::giveGoldDailyPnlBtn6, &P::giveGoldDailyPnlTitleTxt6, &P::giveGoldDailyPnlCounttTxt6,
+       &P::giveGoldDailyPnlBtn6Txt},
+      {&P::giveGoldDailyPnlBtn7, &P::giveGoldDailyPnlTitleTxt7, &P::giveGoldDailyPnlCounttTxt7,
+       &P::giveGoldDailyPnlBtn7Txt},
+  }};
+  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
+  return kDays[static_cast<std::size_t>(k - 1)];
 }
 
-Ref<Text> PanelControl::DayTitle(int k) const {
-  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlTitleTxt1, &PanelControl::giveGoldDailyPnlTitleTxt2,
-                                    &PanelControl::giveGoldDailyPnlTitleTxt3, &PanelControl::giveGoldDailyPnlTitleTxt4,
-                                    &PanelControl::giveGoldDailyPnlTitleTxt5, &PanelControl::giveGoldDailyPnlTitleTxt6,
-                                    &PanelControl::giveGoldDailyPnlTitleTxt7};
-  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
-}
+}  // namespace
 
-Ref<Text> PanelControl::DayAmount(int k) const {
-  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlCounttTxt1, &PanelControl::giveGoldDailyPnlCounttTxt2,
-                                    &PanelControl::giveGoldDailyPnlCounttTxt3, &PanelControl::giveGoldDailyPnlCounttTxt4,
-                                    &PanelControl::giveGoldDailyPnlCounttTxt5, &PanelControl::giveGoldDailyPnlCounttTxt6,
-                                    &PanelControl::giveGoldDailyPnlCounttTxt7};
-  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
-}
-
-Ref<Text> PanelControl::DayLabel(int k) const {
-  static constexpr std::array kDays{&PanelControl::giveGoldDailyPnlBtn1Txt, &PanelControl::giveGoldDailyPnlBtn2Txt,
-                                    &PanelControl::giveGoldDailyPnlBtn3Txt, &PanelControl::giveGoldDailyPnlBtn4Txt,
-                                    &PanelControl::giveGoldDailyPnlBtn5Txt, &PanelControl::giveGoldDailyPnlBtn6Txt,
-                                    &PanelControl::giveGoldDailyPnlBtn7Txt};
-  return this->*Entry(kDays, k - 1, "no gift day " + std::to_string(k));
-}
+Ref<GameObject> PanelControl::DayButton(int k) const { return this->*Day(k).button; }
+Ref<Text> PanelControl::DayTitle(int k) const { return this->*Day(k).title; }
+Ref<Text> PanelControl::DayAmount(int k) const { return this->*Day(k).amount; }
+Ref<Text> PanelControl::DayLabel(int k) const { return this->*Day(k).label; }
 
 void PanelControl::OpenGiveGoldDailyPnlPnl() {
   CatchAll([this] {
