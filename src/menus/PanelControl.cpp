@@ -44,10 +44,12 @@ bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"
 
 const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
 
-// Entry `index` (from 0) of a field table; `what` names the lookup in the error.
+// Entry `number` of a field table numbered from `first`; `what` names the lookup in the error.
 template <class Table>
-auto Entry(const Table& table, int index, const std::string& what) {
-  if (index < 0 || index >= static_cast<int>(table.size())) throw ArgumentOutOfRangeException(what);
+auto Entry(const Table& table, int number, int first, const char* what) {
+  const int index = number - first;
+  if (index < 0 || index >= static_cast<int>(table.size()))
+    throw ArgumentOutOfRangeException(what + std::to_string(number));
   return table[static_cast<std::size_t>(index)];
 }
 
@@ -317,7 +319,7 @@ struct GiftDay {
   Ref<Text> PanelControl::*label;
 };
 
-const GiftDay& Day(int k) {
+GiftDay Day(int k) {
   using P = PanelControl;
   static constexpr std::array<GiftDay, 7> kDays{{
       {&P::giveGoldDailyPnlBtn1, &P::giveGoldDailyPnlTitleTxt1, &P::giveGoldDailyPnlCounttTxt1,
@@ -335,8 +337,7 @@ const GiftDay& Day(int k) {
       {&P::giveGoldDailyPnlBtn7, &P::giveGoldDailyPnlTitleTxt7, &P::giveGoldDailyPnlCounttTxt7,
        &P::giveGoldDailyPnlBtn7Txt},
   }};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return kDays[static_cast<std::size_t>(k - 1)];
+  return Entry(kDays, k, 1, "no gift day ");
 }
 
 }  // namespace
@@ -424,14 +425,14 @@ void PanelControl::CloseGiveUsRatePnl() {
 Ref<GameObject> PanelControl::AppButton(int i) const {
   static constexpr std::array kApps{&PanelControl::ulvano,  &PanelControl::pellora, &PanelControl::quenzo,
                                     &PanelControl::ravisk,  &PanelControl::sorvane, &PanelControl::tiberly};
-  return this->*Entry(kApps, i, "no other app " + std::to_string(i));
+  return this->*Entry(kApps, i, 0, "no other app ");
 }
 
 Ref<Text> PanelControl::AppLabel(int i) const {
   static constexpr std::array kApps{&PanelControl::ulvanoBtnTxt, &PanelControl::pelloraBtnTxt,
                                     &PanelControl::quenzoBtnTxt, &PanelControl::RaviskBtnTxt,
                                     &PanelControl::SorvaneBtnTxt, &PanelControl::TiberlyBtnTxt};
-  return this->*Entry(kApps, i, "no other app " + std::to_string(i));
+  return this->*Entry(kApps, i, 0, "no other app ");
 }
 
 void PanelControl::OpenOtherOurGamesPnl() {
@@ -467,23 +468,23 @@ void PanelControl::CloseOtherOurGamesPnl() {
 
 Ref<GameObject> PanelControl::StakeGroup(int m) const {
   static constexpr std::array kGroups{&PanelControl::betPnl1, &PanelControl::betPnl2, &PanelControl::betPnl3};
-  return this->*Entry(kGroups, m - 1, "no stake group for mode " + std::to_string(m));
+  return this->*Entry(kGroups, m, 1, "no stake group for mode ");
 }
 
 Ref<GameObject> PanelControl::Highlight(int m) const {
   static constexpr std::array kHighlights{&PanelControl::choseBg1, &PanelControl::choseBg2, &PanelControl::choseBg3};
-  return this->*Entry(kHighlights, m - 1, "no highlight for mode " + std::to_string(m));
+  return this->*Entry(kHighlights, m, 1, "no highlight for mode ");
 }
 
 Ref<std::optional<UIRect>> PanelControl::HighlightRt(int m) const {
   static constexpr std::array kRects{&PanelControl::choseBg1Rt, &PanelControl::choseBg2Rt, &PanelControl::choseBg3Rt};
-  return this->*Entry(kRects, m - 1, "no highlight for mode " + std::to_string(m));
+  return this->*Entry(kRects, m, 1, "no highlight for mode ");
 }
 
 Ref<Toggle> PanelControl::ModeToggle(int m) const {
   static constexpr std::array kModes{&PanelControl::gameModeTGToggle1, &PanelControl::gameModeTGToggle2,
                                      &PanelControl::gameModeTGToggle3};
-  return this->*Entry(kModes, m - 1, "no mode toggle " + std::to_string(m));
+  return this->*Entry(kModes, m, 1, "no mode toggle ");
 }
 
 Ref<Toggle> PanelControl::StakeToggle(int m, int k) const {
@@ -492,8 +493,7 @@ Ref<Toggle> PanelControl::StakeToggle(int m, int k) const {
       Row{&PanelControl::gameModeTG1Toggle1, &PanelControl::gameModeTG1Toggle2, &PanelControl::gameModeTG1Toggle3},
       Row{&PanelControl::gameModeTG2Toggle1, &PanelControl::gameModeTG2Toggle2, &PanelControl::gameModeTG2Toggle3},
       Row{&PanelControl::gameModeTG3Toggle1, &PanelControl::gameModeTG3Toggle2, &PanelControl::gameModeTG3Toggle3}};
-  const std::string what = "no stake toggle " + std::to_string(m) + "/" + std::to_string(k);
-  return this->*Entry(Entry(kStakeToggles, m - 1, what), k - 1, what);
+  return this->*Entry(Entry(kStakeToggles, m, 1, "no stake toggle row "), k, 1, "no stake toggle ");
 }
 
 void PanelControl::ShowHighlight(int m, int k) {
@@ -511,14 +511,13 @@ void PanelControl::OpenBetPnl() {
     }
     // The preset is silent: opening a panel plays no click, and a mode chosen meanwhile in the
     // settings must not be written over by the toggles' last state.
-    for (int m = 1; m <= 3; ++m) ModeToggle(m)->SetIsOnWithoutNotify(false);
     for (int m = 1; m <= 3; ++m)
       for (int k = 1; k <= 3; ++k) StakeToggle(m, k)->SetIsOnWithoutNotify(false);
 
     int stored = Preferences::GetInt(PrefKeys::kGameMode);
     int m = (stored == 2 || stored == 3) ? stored : 1;
     StakeGroup(m)->SetActive(true);
-    ModeToggle(m)->SetIsOnWithoutNotify(true);
+    ModeToggle(m)->PresetOn();
     const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
     int bet = Preferences::GetInt(PrefKeys::kBetAmount);
     auto at = std::find(stakes.begin(), stakes.end(), bet);
