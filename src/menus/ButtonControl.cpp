@@ -458,18 +458,18 @@ void ButtonControl::GiveGoldDailyBtnClick(int p) {
 
     if (p == kGiftDays && isAllDone()) {
       // Stored with the claim, so a quit during the wait cannot lose it; only its showing waits.
-      Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + kSevenDayBonus);
-      StartCoroutine(enumerator());
+      const int goldBefore = Preferences::GetInt(PrefKeys::kGoldCount);
+      Preferences::SetInt(PrefKeys::kGoldCount, goldBefore + kSevenDayBonus);
+      StartCoroutine(enumerator(goldBefore));
     }
   });
 }
 
-Coroutine ButtonControl::enumerator() {
+Coroutine ButtonControl::enumerator(int goldBefore) {
   co_await WaitSeconds(kBonusWait);
-  CatchAll([this] {
-    int gold = Preferences::GetInt(PrefKeys::kGoldCount);
-    cntFloat1 = static_cast<float>(gold - kSevenDayBonus);
-    GoldManager::goldManager->SetCnt(static_cast<float>(gold));
+  CatchAll([this, goldBefore] {
+    cntFloat1 = static_cast<float>(goldBefore);
+    GoldManager::goldManager->SetCnt(static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount)));
     GoldCountCounter1();
     Tweens::Scale(extraGoldBg, {1.0f, 1.0f, 1.0f}, 0.2f);
   });

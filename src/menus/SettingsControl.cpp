@@ -27,14 +27,6 @@ namespace {
 constexpr int kMaxNameUnits = 10;
 constexpr float kMessageSeconds = 3.0f;
 
-// A tab shows what is stored without the toggles' own click: the one switched on turns the
-// rest of its group off, as a press would, but no handler hears of it.
-void SwitchOnSilently(const Ref<Toggle>& toggle) {
-  toggle->SetIsOnWithoutNotify(true);
-  if (toggle->group)
-    for (auto& other : toggle->group->toggles)
-      if (other != toggle) other->SetIsOnWithoutNotify(false);
-}
 
 void SetCaption(const Ref<Toggle>& toggle, const char* text) {
   toggle->gameObject->GetComponentInChildren<Text>()->text = text;
@@ -109,23 +101,16 @@ void SettingsControl::ShowSettings() {
                                    ? std::to_string(Preferences::GetInt(PrefKeys::kNumberOfStarts))
                                    : "21";
 
-    if (Preferences::GetString(PrefKeys::kGameSpeed) == "Fast") {
-      SwitchOnSilently(gameSpeedFastToggle);
-      gameSpeedSlowToggle->SetIsOnWithoutNotify(false);
-    } else {
-      gameSpeedFastToggle->SetIsOnWithoutNotify(false);
-      SwitchOnSilently(gameSpeedSlowToggle);
-    }
+    // A tab shows what is stored without the toggles' own click.
+    (Preferences::GetString(PrefKeys::kGameSpeed) == "Fast" ? gameSpeedFastToggle : gameSpeedSlowToggle)->PresetOn();
 
     colourfulOkToggle->SetIsOnWithoutNotify(Preferences::GetInt(PrefKeys::kColorfulOk) == 1);
 
-    int bgColor = Preferences::GetInt(PrefKeys::kBgColor);
-    for (int k = 1; k <= 10; ++k)
-      if (bgColor == k) SwitchOnSilently(bgColorLst[k - 1]);
+    const int bgColor = Preferences::GetInt(PrefKeys::kBgColor);
+    if (bgColor >= 1 && bgColor <= 10) bgColorLst[bgColor - 1]->PresetOn();
 
-    int gameMode = Preferences::GetInt(PrefKeys::kGameMode);
-    for (int m = 1; m <= 3; ++m)
-      if (gameMode == m) SwitchOnSilently(gameModeToggleGroupLst[m - 1]);
+    const int gameMode = Preferences::GetInt(PrefKeys::kGameMode);
+    if (gameMode >= 1 && gameMode <= 3) gameModeToggleGroupLst[gameMode - 1]->PresetOn();
   });
 }
 
@@ -133,18 +118,13 @@ void SettingsControl::SaveSettings() {
   CatchAll([&] {
     PlayClick();
 
-    for (auto& toggle : bgColorToggleGroup->toggles)
-      if (toggle->isOn()) {
-        Preferences::SetInt(PrefKeys::kBgColor, ObjectNumber(toggle));
-        SetBackground::setBackground->SetIt();
-        break;
-      }
+    if (const Ref<Toggle> colour = bgColorToggleGroup->ActiveToggle()) {
+      Preferences::SetInt(PrefKeys::kBgColor, ObjectNumber(colour));
+      SetBackground::setBackground->SetIt();
+    }
 
-    for (auto& toggle : gameModeToggleGroup->toggles)
-      if (toggle->isOn()) {
-        Preferences::SetInt(PrefKeys::kGameMode, ObjectNumber(toggle));
-        break;
-      }
+    if (const Ref<Toggle> mode = gameModeToggleGroup->ActiveToggle())
+      Preferences::SetInt(PrefKeys::kGameMode, ObjectNumber(mode));
 
     if (!inputNumberOfStart->text.empty()) {
       std::int32_t number = 0;

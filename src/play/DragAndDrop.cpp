@@ -6,6 +6,7 @@
 
 #include "menus/GameSound.h"
 #include "menus/Language.h"
+#include "menus/InstalledApps.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"
@@ -413,6 +414,8 @@ void DragAndDrop::SwipeLeft(StoneList& wpLst, StoneList& playerLst) {
   Ref<GameObject> empty;
   for (const auto& slot : wpLst)
     if (slot->transform.position.x < leaveX && slot->tag == "Empty") empty = slot;
+  // Not met with rows of 15 slots: a full one holds the whole rack, so no stone is left to
+  // bring onto it; only a shorter row fills up with stones to spare.
   if (!empty) {
     if (wpGo) wpGo->tag = "Full";
     touchGo->transform.position = {touchPosX, touchPosY, touchPosZ};
@@ -657,15 +660,8 @@ void DragAndDrop::FinishSerial() {
   colorLst.AddRange(sm.player1istakaTop);
   colorLst.AddRange(sm.player1istakaBottom);
   const bool okey = touchGo->tag == "Ok";
-  const std::string& indicatorColour = sm.indicatorStone->tag;
-  if (ColorControl::colorControl->ControlIt(colorLst)) {
-    deductedCount = okey ? 16 : 8;
-  } else if (Preferences::GetInt(PrefKeys::kColorfulOk) == 1 &&
-             (indicatorColour == "Red" || indicatorColour == "Black")) {
-    deductedCount = okey ? 8 : 4;
-  } else {
-    deductedCount = okey ? 4 : 2;
-  }
+  deductedCount =
+      PlayManager::FinishPoints(okey, ColorControl::colorControl->ControlIt(colorLst), sm.indicatorStone->tag);
   if (okey) {
     PayThePot();
     OpenWinPanel();
@@ -832,20 +828,7 @@ bool DragAndDrop::IsPackageInstalled() {
   CatchAll([this, &notAll] {
     if (!Application::RunsOnAndroid()) return;
     otherCnt = 0;
-    auto& services = Services::Current();
-    auto& bridge = services.GetAndroidBridge();
-    const AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
-    const auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
-    const AndroidValue metaData =
-        bridge.GetStatic(bridge.FindClass("android.content.pm.PackageManager"), "GET_META_DATA");
-    const auto apps = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
-    const int size = std::get<int>(bridge.Call(apps, "size", {}));
-    for (int i = 0; i < size; ++i) {
-      const auto app = std::get<AndroidObject>(bridge.Call(apps, "get", {i}));
-      const auto packageName = std::get<std::string>(bridge.GetField(app, "packageName"));
-      for (int k = 0; k < Settings::kOtherAppCount; ++k)
-        if (services.GetSettings().OtherAppPackage(k) == packageName) ++otherCnt;
-    }
+    InstalledApps::Find([this](int) { ++otherCnt; });
     notAll = otherCnt != Settings::kOtherAppCount;
   });
   return notAll;

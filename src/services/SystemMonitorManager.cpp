@@ -5,7 +5,6 @@
 #include "menus/PanelControl.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "platform/sequencing/Tweens.h"
 #include "platform/services/Services.h"
 #include "services/CatchAll.h"
 #include "services/SetWatchdogTime.h"
@@ -38,9 +37,6 @@ void SystemMonitorManager::CheckIt() {
       pnl = false;
       Time::SetTimeScale(1.0f);
       SetWatchdogTime::setWatchdogTime->StartTimer();
-      // Memory may come back while the panel is still scaling in; its end would freeze the
-      // table again behind a closed panel.
-      Tweens::Kill(PanelControl::panelControl->pausePnl);
       PanelControl::panelControl->ClosePausePnl();
     }
   });
