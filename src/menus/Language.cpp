@@ -7,4 +7,4 @@
 
 bool StoredLanguageIsTurkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
 
-bool SystemLanguageIsTurkish() { return Services::Current().GetDeviceFacts().SystemLanguage() == "Turkish"; }
+bool SystemLanguageIsTurkish() { return Services::Current().GetDeviceFacts().SystemLanguageIsTurkish(); }

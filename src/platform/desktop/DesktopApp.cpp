@@ -101,7 +101,7 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   services->SetUrlOpener(std::make_unique<SdlUrlOpener>());
   std::string fontPath = SettingOr(services->GetSettings(), kFontPathKey, kDefaultFontPath);
   std::string boldPath = SettingOr(services->GetSettings(), kBoldFontPathKey, kDefaultBoldFontPath);
-  bool turkish = services->GetDeviceFacts().SystemLanguage() == "Turkish";
+  bool turkish = services->GetDeviceFacts().SystemLanguageIsTurkish();
   eng->SetServices(std::move(services));
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
