@@ -178,8 +178,12 @@ TEST_F(DeviceServices, PlatformVersionAndEditorFollowTheEngine) {
   EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
   EXPECT_EQ(Application::version(), OKEY_VERSION);
   EXPECT_TRUE(Application::isEditor());
+  EXPECT_FALSE(Application::RunsOnAndroid()) << "the editor standing in for Android";
   engine.editorMode = false;
   EXPECT_FALSE(Application::isEditor());
+  EXPECT_TRUE(Application::RunsOnAndroid());
+  engine.runningOnAndroid = false;
+  EXPECT_FALSE(Application::RunsOnAndroid());
 }
 
 TEST_F(DeviceServices, ServicesMakeTheirDataFolderAndCanBeReplaced) {

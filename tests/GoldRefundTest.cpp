@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "PanelFixture.h"
 #include "platform/storage/SqliteDatabase.h"
@@ -109,4 +110,20 @@ TEST_F(GoldRefundTest, TheLabelsShowTheWholePartAndCountToTheStoredGold) {
   EXPECT_EQ(gm().GetCnt(), 1400.0f);
   EXPECT_EQ(TextOf("goldTxt"), "1400");
   EXPECT_EQ(TextOf("goldCountTxt"), "1400");
+}
+
+// A wallet below 0 (a dealt hand charges it without a test) is counted toward zero: between -1
+// and 0 the labels read "0", as they do between 0 and 1.
+TEST_F(GoldRefundTest, ACountToANegativeWalletShowsTheWholePartTowardZero) {
+  Load({{PrefKeys::kGoldCount, -1}});
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 50; ++frame) {  // the bet panel's 1 s count from 0 to the gold
+    app.Step();
+    if (gm().GetCnt() < 0.0f && gm().GetCnt() > -1.0f) shown.push_back(TextOf("goldTxt"));
+  }
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& label : shown) EXPECT_EQ(label, "0");
+  app.RunFor(0.5f);
+  EXPECT_EQ(TextOf("goldTxt"), "-1");
+  EXPECT_EQ(TextOf("goldCountTxt"), "-1");
 }

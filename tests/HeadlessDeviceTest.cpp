@@ -88,8 +88,10 @@ TEST_F(HeadlessDeviceTest, AndroidAnswersTheMemoryMonitorAndRecordsTheWatchdog) 
 TEST(HeadlessAppDevice, TheAndroidOptionAndTheSwitchesReachTheServices) {
   HeadlessOptions options;
   options.android = true;
+  options.editorMode = false;
   HeadlessApp app(options);
   EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+  EXPECT_TRUE(Application::RunsOnAndroid());
   AndroidBridge& bridge = app.engine().GetServices().GetAndroidBridge();
   AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
   AndroidObject monitor = bridge.NewObject(HeadlessDevice::kMemoryMonitor, {activity});

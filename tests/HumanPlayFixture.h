@@ -52,11 +52,13 @@ class HumanPlay : public ::testing::Test {
   static HeadlessOptions Options(bool android) {
     HeadlessOptions options = TableOptions(31);
     options.android = android;
+    options.editorMode = !android;  // the editor never takes the Android paths
     return options;
   }
 
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
+    EXPECT_EQ(app.engine().failure, "") << "a failure the catch-all reported on the device";
   }
 
   static StartTheGame& game() { return *StartTheGame::startTheGame; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,12 +200,20 @@ TEST_F(HumanPlaySuggestionsOnAndroid, TheOtherGamesAreOfferedWhileOneOfTheSixIsN
     EXPECT_EQ(bridge.Count(Call::Call, "java.util.List", "get"), queries * static_cast<int>(c.installed.size()))
         << "every installed package is read";
   }
-  // The query asks for the applications with their meta-data.
-  for (const auto& call : app.Device().Bridge().Calls())
+  // The query asks for the applications with their meta-data, the flag read off the class.
+  std::vector<int> classes;
+  for (const auto& call : app.Device().Bridge().Calls()) {
+    if (call.kind == Call::FindClass && call.className == "android.content.pm.PackageManager")
+      classes.push_back(call.target.handle);
+    if (call.member == "GET_META_DATA") {
+      EXPECT_NE(std::find(classes.begin(), classes.end(), call.target.handle), classes.end())
+          << "not the package manager object";
+    }
     if (call.member == "getInstalledApplications") {
       ASSERT_EQ(call.args.size(), 1u);
       EXPECT_EQ(std::get<int>(call.args[0]), 128);
     }
+  }
 }
 
 }  // namespace

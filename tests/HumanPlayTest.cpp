@@ -270,6 +270,22 @@ TEST_F(HumanPlay, ADropOnATakenSlotWithNoFreeSlotToItsRightShiftsLeft) {
   EXPECT_EQ(Slot(true, 1.0f)->tag, "Empty");
 }
 
+TEST_F(HumanPlay, ADropOnAFullShorterRowPutsTheStoneBackWhereItWasLifted) {
+  // Only a row of fewer than 15 slots can be full while the rack has a stone to bring onto it.
+  Arrange({3.0f, 4.0f, 5.0f, 6.0f, 7.0f}, kBottomTen);
+  auto& row = wp().wpTopList;
+  while (row[0]->transform.position.x < 3.0f) row.RemoveAt(0);
+  StoneList top = sm().player1istakaTop;
+  auto dropped = sm().player1istakaBottom[9];
+  DropOn(dropped, Slot(true, 5.0f));
+  app.RunFor(0.6f);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(OnSlot(top[i], true, 3.0f + static_cast<float>(i))) << "top stone " << i;
+  EXPECT_TRUE(OnSlot(dropped, false, 2.0f));
+  EXPECT_TRUE(sm().player1istakaBottom.Contains(dropped));
+  EXPECT_FALSE(sm().player1istakaTop.Contains(dropped));
+  EXPECT_EQ(Slot(false, 2.0f)->tag, "Full");
+}
+
 TEST_F(HumanPlay, ADropSnapsToTheNearestWholeXHalvesToEven) {
   struct Case {
     float x, slot;

@@ -14,6 +14,10 @@ constexpr const char* kMonitor = "com.systemmonitor.mylibrary.SystemMonitor";
 class MemoryPause : public StartupFixture {
  protected:
   MemoryPause() : android(Options(true)) {}
+  void TearDown() override {
+    StartupFixture::TearDown();
+    EXPECT_EQ(android.engine().failure, "") << "a failure the catch-all reported on the device";
+  }
 
   int Count(const std::string& member) { return android.Device().Bridge().Count(Kind::CallStatic, kWachDog, member); }
   static PanelControl& pc() { return *PanelControl::panelControl; }
@@ -107,15 +111,20 @@ TEST_F(MemoryPause, AFailedSetUpLeavesTheMonitorOff) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
+// Off Android, and in the development editor even when it stands in for Android.
 TEST_F(MemoryPause, OffAndroidTheGameNeverPausesForMemory) {
-  HeadlessApp plain(Options());
-  plain.LoadScene(2);
-  plain.SetMemoryLow(true);
-  plain.RunFor(1.0f);
-  EXPECT_FALSE(monitor().pnl);
-  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-  EXPECT_FLOAT_EQ(PauseScale(), 0.0f);
-  EXPECT_TRUE(plain.AndroidCalls().empty());
+  for (bool editorAsAndroid : {false, true}) {
+    HeadlessOptions o = Options();
+    o.android = editorAsAndroid;
+    HeadlessApp plain(o);
+    plain.LoadScene(2);
+    plain.SetMemoryLow(true);
+    plain.RunFor(1.0f);
+    EXPECT_FALSE(monitor().pnl) << editorAsAndroid;
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << editorAsAndroid;
+    EXPECT_FLOAT_EQ(PauseScale(), 0.0f) << editorAsAndroid;
+    EXPECT_TRUE(plain.AndroidCalls().empty()) << editorAsAndroid << ": no plugin is made or called";
+  }
 }
 
 }  // namespace

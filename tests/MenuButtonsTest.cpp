@@ -325,6 +325,7 @@ class MenuShareOnAndroid : public ::testing::Test {
     HeadlessOptions o;
     o.builder = BuildGameScene;
     o.android = true;
+    o.editorMode = false;
     return o;
   }
   HeadlessApp app;
@@ -354,6 +355,7 @@ TEST_F(MenuShareOnAndroid, TheShareControlSendsThePlainTextIntentWithTheLink) {
   EXPECT_TRUE(linkSent) << "the store page's web address as the text";
   EXPECT_TRUE(started) << "the activity starts the intent";
   EXPECT_TRUE(app.Errors().empty());
+  EXPECT_EQ(app.engine().failure, "");
 }
 
 }  // namespace

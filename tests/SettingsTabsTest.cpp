@@ -99,6 +99,32 @@ TEST(SettingsTabs, TheSettingsTabShowsTheStoredChoicesInBothLanguages) {
   }
 }
 
+TEST(SettingsTabs, ReopenedUnsavedTheTabShowsTheStoredChoicesAgainSilently) {
+  SettingsTable t("English", [] {
+    Preferences::SetString(kGameSpeed, "Slow");
+    Preferences::SetInt(kBgColor, 7);
+    Preferences::SetInt(kGameMode, 3);
+  });
+  const auto before = t.app.SoundsPlayedBy("buttonAS").size();
+  t.OpenSettings();
+  const auto opening = t.app.SoundsPlayedBy("buttonAS").size() - before;
+  auto& sc = SettingsTable::sc();
+  t.app.TapControl(sc.gameSpeedFastToggle->gameObject);
+  t.app.TapControl(sc.bgColorLst[4]->gameObject);
+  t.app.TapControl(sc.gameModeToggleGroupLst[0]->gameObject);
+  t.app.TapControl("closeSettingsPnlBtn");
+  t.app.RunFor(0.3f);
+
+  const auto closed = t.app.SoundsPlayedBy("buttonAS").size();
+  t.OpenSettings();
+  EXPECT_EQ(t.app.SoundsPlayedBy("buttonAS").size(), closed + opening) << "no toggle hears of the preset";
+  EXPECT_TRUE(sc.gameSpeedSlowToggle->isOn());
+  EXPECT_FALSE(sc.gameSpeedFastToggle->isOn()) << "the press not saved is undone";
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(sc.bgColorLst[k - 1]->isOn(), k == 7) << "background " << k;
+  for (int m = 1; m <= 3; ++m) EXPECT_EQ(sc.gameModeToggleGroupLst[m - 1]->isOn(), m == 3) << "mode " << m;
+  EXPECT_EQ(Preferences::GetInt(kBgColor), 7) << "nothing stored";
+}
+
 TEST(SettingsTabs, AStartingPointsInputIsReadBackAsANumberFromOneTo99) {
   struct Case {
     const char* typed;

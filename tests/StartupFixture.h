@@ -30,6 +30,7 @@ class StartupFixture : public ::testing::Test {
     o.seed = 3;
     o.builder = BuildGameScene;
     o.android = android;
+    o.editorMode = !android;  // the editor never takes the Android paths
     return o;
   }
 

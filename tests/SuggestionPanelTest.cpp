@@ -15,6 +15,7 @@ const char* const kAppLabels[6] = {"ulvanoBtnTxt", "pelloraBtnTxt", "quenzoBtnTx
 HeadlessOptions OnAndroid() {
   HeadlessOptions o = TableOptions(5);
   o.android = true;
+  o.editorMode = false;
   return o;
 }
 
@@ -113,6 +114,7 @@ class SuggestionPanelAndroidTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
+    EXPECT_EQ(app.engine().failure, "") << "a failure the catch-all reported on the device";
   }
   bool Enabled(const char* name) { return app.Find(name)->GetComponent<Button>()->interactable; }
   std::string TextOf(const char* name) { return app.Find(name)->GetComponent<Text>()->text; }

@@ -31,11 +31,13 @@ class TableFixture : public ::testing::Test {
   static HeadlessOptions Options(std::uint32_t seed, bool android) {
     HeadlessOptions options = TableOptions(seed);
     options.android = android;
+    options.editorMode = !android;  // the editor never takes the Android paths
     return options;
   }
 
   void TearDown() override {
     for (const auto& e : app.Errors()) ADD_FAILURE() << "caught failure: " << e;
+    EXPECT_EQ(app.engine().failure, "") << "a failure the catch-all reported on the device";
   }
 
   static StartTheGame& game() { return *StartTheGame::startTheGame; }

@@ -11,6 +11,10 @@ constexpr const char* kWachDog = "com.watchdogservice.plugin.WachDog";
 class WatchdogHeartbeat : public StartupFixture {
  protected:
   WatchdogHeartbeat() : android(Options(true)) {}
+  void TearDown() override {
+    StartupFixture::TearDown();
+    EXPECT_EQ(android.engine().failure, "") << "a failure the catch-all reported on the device";
+  }
 
   // The watchdog's static calls in order.
   std::vector<std::string> WatchdogCalls() {

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "BenchDesktop.h"
 #include "platform/desktop/DesktopApp.h"
 #include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
@@ -19,18 +19,9 @@ namespace {
 class DealtTable {
  public:
   DealtTable() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     dataDir = std::filesystem::temp_directory_path() / ("okey-desktop-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dataDir);
-    DesktopOptions o;
-    o.builder = BuildGameScene;
-    o.dataDir = dataDir;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    o.editorMode = true;
-    o.seed = 7;
-    app = std::make_unique<DesktopApp>(o);
+    app = std::make_unique<DesktopApp>(BenchDesktopOptions(dataDir, 7));
     app->LoadScene(2);
     StartTheGame::startTheGame->distributor = 4;
     WayPoints::wayPoints->ResetWayPoints();
@@ -49,17 +40,18 @@ class DealtTable {
   std::unique_ptr<DesktopApp> app;
 };
 
-// Drawing and presenting one picture of the table.
+// Drawing and presenting one whole picture of the table, as when something on it moves.
 void BM_DrawDealtTable(benchmark::State& state) {
   DealtTable table;
   for (auto _ : state) {
+    table.app->Drawing().Invalidate();
     table.app->Drawing().Draw(table.app->engine());
     SDL_RenderPresent(table.app->Renderer());
   }
 }
 BENCHMARK(BM_DrawDealtTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A whole frame: events, the game's frame and the picture.
+// A whole frame at the table at rest: events, the game's frame, the picture found unchanged.
 void BM_FrameOfDealtTable(benchmark::State& state) {
   DealtTable table;
   for (auto _ : state) table.app->Frame(1.0f / 60.0f);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "menus/SettingsControl.h"
@@ -22,6 +24,7 @@
 #include "platform/world/SpriteRenderer.h"
 #include "play/GoldManager.h"
 #include "play/StartTheGame.h"
+#include "play/WholePart.h"
 #include "services/AdmobManager.h"
 #include "services/CatchAll.h"
 #include "services/SystemMonitorManager.h"
@@ -42,8 +45,6 @@ constexpr float kBonusWait = 2.1f;
 const Color kTabDark{34.0f / 255.0f, 34.0f / 255.0f, 34.0f / 255.0f, 1.0f};
 const Color kTabLit{3.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
 
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
-
 // The number a picture's name begins with, up to its first "_".
 int AvatarNumber(const Ref<GameObject>& picker) {
   const std::string& name = picker->GetComponent<SpriteRenderer>()->sprite->name;
@@ -63,7 +64,7 @@ void ButtonControl::Awake() {
 }
 
 void ButtonControl::PlayClick() {
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, volume);
+  PlayIfSoundOn(buttonAS, volume);
 }
 
 void ButtonControl::SetTabPictures(int settings, int names, int rules, int howPlay) {
@@ -341,7 +342,7 @@ void ButtonControl::rewardedBtnClick() {
     if (checkInternet.CheckIt())
       AdmobManager::admobManager->UserChoseToWatchAd();
     else
-      PanelControl::panelControl->adsPnlTxt1->text = Turkish() ? "İnternet yok!" : "No Internet!";
+      PanelControl::panelControl->adsPnlTxt1->text = StoredLanguageIsTurkish() ? "İnternet yok!" : "No Internet!";
   });
 }
 
@@ -457,18 +458,18 @@ void ButtonControl::GiveGoldDailyBtnClick(int p) {
 
     if (p == kGiftDays && isAllDone()) {
       // Stored with the claim, so a quit during the wait cannot lose it; only its showing waits.
-      Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + kSevenDayBonus);
-      StartCoroutine(enumerator());
+      const int goldBefore = Preferences::GetInt(PrefKeys::kGoldCount);
+      Preferences::SetInt(PrefKeys::kGoldCount, goldBefore + kSevenDayBonus);
+      StartCoroutine(enumerator(goldBefore));
     }
   });
 }
 
-Coroutine ButtonControl::enumerator() {
+Coroutine ButtonControl::enumerator(int goldBefore) {
   co_await WaitSeconds(kBonusWait);
-  CatchAll([this] {
-    int gold = Preferences::GetInt(PrefKeys::kGoldCount);
-    cntFloat1 = static_cast<float>(gold - kSevenDayBonus);
-    GoldManager::goldManager->SetCnt(static_cast<float>(gold));
+  CatchAll([this, goldBefore] {
+    cntFloat1 = static_cast<float>(goldBefore);
+    GoldManager::goldManager->SetCnt(static_cast<float>(Preferences::GetInt(PrefKeys::kGoldCount)));
     GoldCountCounter1();
     Tweens::Scale(extraGoldBg, {1.0f, 1.0f, 1.0f}, 0.2f);
   });
@@ -477,7 +478,7 @@ Coroutine ButtonControl::enumerator() {
 void ButtonControl::WriteText(int p) {
   CatchAll([p] {
     if (p < 1 || p > kGiftDays) return;
-    PanelControl::panelControl->DayLabel(p)->text = Turkish() ? "ALINDI" : "TAKEN";
+    PanelControl::panelControl->DayLabel(p)->text = StoredLanguageIsTurkish() ? "ALINDI" : "TAKEN";
   });
 }
 
@@ -499,7 +500,7 @@ float ButtonControl::GetCnt() { return cntFloat; }
 void ButtonControl::SetCnt(float x) {
   CatchAll([this, x] {
     cntFloat = x;
-    PanelControl::panelControl->DayAmount(p1)->text = std::to_string(static_cast<long long>(std::trunc(x)));
+    PanelControl::panelControl->DayAmount(p1)->text = WholePart(x);
   });
 }
 
@@ -516,7 +517,6 @@ float ButtonControl::GetCnt1() { return cntFloat1; }
 void ButtonControl::SetCnt1(float x) {
   CatchAll([this, x] {
     cntFloat1 = x;
-    PanelControl::panelControl->giveGoldDailyPnlGoldCountTxt->text =
-        std::to_string(static_cast<long long>(std::trunc(x)));
+    PanelControl::panelControl->giveGoldDailyPnlGoldCountTxt->text = WholePart(x);
   });
 }

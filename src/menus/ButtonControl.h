@@ -126,10 +126,6 @@ class ButtonControl : public Component {
   void PrivacyPolicyClick();
   void TermsClick();
 
-  // Whether a new-game or deal-again sequence is waiting; a press meanwhile is ignored.
-  bool NewGamePending() const { return newGamePending; }
-  bool ReDistributionAgainPending() const { return reDistributionAgainPending; }
-
  private:
   void PlayClick();
   // The menu row's new game and deal again act only on a hand in play with no panel up.
@@ -147,13 +143,15 @@ class ButtonControl : public Component {
   Coroutine StartNewGameEnumerator(float f);
   Coroutine ReDistributionAgainEnumerator(float f);
   Coroutine ShareAndroidText(std::string lnk);
-  Coroutine enumerator();
+  // The seven-day bonus shown, counting the panel's gold up from the gold before it.
+  Coroutine enumerator(int goldBefore);
 
   // Each page's resting place, taken once at creation: a slide that was killed half-way
   // must not teach the pager a wrong one.
   std::array<Vector2, 7> pageRest{};
   // The slide in progress; a killed one frees the pager as a completed one does.
   Tween slide;
+  // A new-game or deal-again sequence is waiting; a press meanwhile is ignored.
   bool newGamePending = false;
   bool reDistributionAgainPending = false;
 };

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "menus/GameSound.h"
+#include "menus/Language.h"
+#include "menus/InstalledApps.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -24,6 +27,7 @@
 #include "play/DragAndDrop.h"
 #include "play/FinishTheGame.h"
 #include "play/StartTheGame.h"
+#include "play/WholePart.h"
 #include "services/CatchAll.h"
 
 namespace {
@@ -35,13 +39,18 @@ constexpr float kClickVolume = 0.8f;
 constexpr float kConfettiVolume = 0.8f;
 constexpr float kCountDuration = 2.0f;
 
-std::string WholePart(float x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
-
 DeviceFacts& Device() { return Services::Current().GetDeviceFacts(); }
 
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
+const char* Tr(const char* turkish, const char* english) { return StoredLanguageIsTurkish() ? turkish : english; }
 
-const char* Tr(const char* turkish, const char* english) { return Turkish() ? turkish : english; }
+// Entry `number` of a field table numbered from `first`; `what` names the lookup in the error.
+template <class Table>
+auto Entry(const Table& table, int number, int first, const char* what) {
+  const int index = number - first;
+  if (index < 0 || index >= static_cast<int>(table.size()))
+    throw ArgumentOutOfRangeException(what + std::to_string(number));
+  return table[static_cast<std::size_t>(index)];
+}
 
 Ref<std::optional<UIRect>> RectOf(Ref<GameObject> o) {
   if (!o->uiRect) throw InvalidOperationException(o->name + " has no layout rectangle");
@@ -96,7 +105,8 @@ Tween PanelControl::ScaleIn(Ref<GameObject> pnl, float duration) {
 }
 
 Tween PanelControl::ScaleOut(Ref<GameObject> pnl, float duration) {
-  // A close while the panel still scales in must leave it hidden.
+  // A close while the panel still scales in must leave it hidden; the pause panel's end
+  // would freeze the table again behind it.
   Tweens::Kill(pnl);
   Tween tween = Tweens::Scale(pnl, {0.0f, 0.0f, 0.0f}, duration);
   HoldTouches();
@@ -182,7 +192,6 @@ void PanelControl::CloseContinueOrCancelPnl() {
 
 void PanelControl::ContinueBtnClick() {
   CatchAll([this] {
-    Hidden(continueOrCancelPnl);
     CloseContinueOrCancelPnl();
     DragAndDrop::dragAndDrop->goTwin = true;
     DragAndDrop::dragAndDrop->GoToTwin(true, 1);
@@ -299,37 +308,43 @@ void PanelControl::SetCnt(float x) {
   });
 }
 
-Ref<GameObject> PanelControl::DayButton(int k) const {
-  const std::array<Ref<GameObject>, 7> all{giveGoldDailyPnlBtn1, giveGoldDailyPnlBtn2, giveGoldDailyPnlBtn3,
-                                           giveGoldDailyPnlBtn4, giveGoldDailyPnlBtn5, giveGoldDailyPnlBtn6,
-                                           giveGoldDailyPnlBtn7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
+namespace {
+
+// The fields of one gift day: its button, title, amount and claim label.
+struct GiftDay {
+  Ref<GameObject> PanelControl::*button;
+  Ref<Text> PanelControl::*title;
+  Ref<Text> PanelControl::*amount;
+  Ref<Text> PanelControl::*label;
+};
+
+GiftDay Day(int k) {
+  using P = PanelControl;
+  static constexpr std::array<GiftDay, 7> kDays{{
+      {&P::giveGoldDailyPnlBtn1, &P::giveGoldDailyPnlTitleTxt1, &P::giveGoldDailyPnlCounttTxt1,
+       &P::giveGoldDailyPnlBtn1Txt},
+      {&P::giveGoldDailyPnlBtn2, &P::giveGoldDailyPnlTitleTxt2, &P::giveGoldDailyPnlCounttTxt2,
+       &P::giveGoldDailyPnlBtn2Txt},
+      {&P::giveGoldDailyPnlBtn3, &P::giveGoldDailyPnlTitleTxt3, &P::giveGoldDailyPnlCounttTxt3,
+       &P::giveGoldDailyPnlBtn3Txt},
+      {&P::giveGoldDailyPnlBtn4, &P::giveGoldDailyPnlTitleTxt4, &P::giveGoldDailyPnlCounttTxt4,
+       &P::giveGoldDailyPnlBtn4Txt},
+      {&P::giveGoldDailyPnlBtn5, &P::giveGoldDailyPnlTitleTxt5, &P::giveGoldDailyPnlCounttTxt5,
+       &P::giveGoldDailyPnlBtn5Txt},
+      {&P::giveGoldDailyPnlBtn6, &P::giveGoldDailyPnlTitleTxt6, &P::giveGoldDailyPnlCounttTxt6,
+       &P::giveGoldDailyPnlBtn6Txt},
+      {&P::giveGoldDailyPnlBtn7, &P::giveGoldDailyPnlTitleTxt7, &P::giveGoldDailyPnlCounttTxt7,
+       &P::giveGoldDailyPnlBtn7Txt},
+  }};
+  return Entry(kDays, k, 1, "no gift day ");
 }
 
-Ref<Text> PanelControl::DayTitle(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlTitleTxt1, giveGoldDailyPnlTitleTxt2, giveGoldDailyPnlTitleTxt3,
-                                     giveGoldDailyPnlTitleTxt4, giveGoldDailyPnlTitleTxt5, giveGoldDailyPnlTitleTxt6,
-                                     giveGoldDailyPnlTitleTxt7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
-}
+}  // namespace
 
-Ref<Text> PanelControl::DayAmount(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlCounttTxt1, giveGoldDailyPnlCounttTxt2, giveGoldDailyPnlCounttTxt3,
-                                     giveGoldDailyPnlCounttTxt4, giveGoldDailyPnlCounttTxt5, giveGoldDailyPnlCounttTxt6,
-                                     giveGoldDailyPnlCounttTxt7};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
-}
-
-Ref<Text> PanelControl::DayLabel(int k) const {
-  const std::array<Ref<Text>, 7> all{giveGoldDailyPnlBtn1Txt, giveGoldDailyPnlBtn2Txt, giveGoldDailyPnlBtn3Txt,
-                                     giveGoldDailyPnlBtn4Txt, giveGoldDailyPnlBtn5Txt, giveGoldDailyPnlBtn6Txt,
-                                     giveGoldDailyPnlBtn7Txt};
-  if (k < 1 || k > 7) throw ArgumentOutOfRangeException("no gift day " + std::to_string(k));
-  return all[static_cast<std::size_t>(k - 1)];
-}
+Ref<GameObject> PanelControl::DayButton(int k) const { return this->*Day(k).button; }
+Ref<Text> PanelControl::DayTitle(int k) const { return this->*Day(k).title; }
+Ref<Text> PanelControl::DayAmount(int k) const { return this->*Day(k).amount; }
+Ref<Text> PanelControl::DayLabel(int k) const { return this->*Day(k).label; }
 
 void PanelControl::OpenGiveGoldDailyPnlPnl() {
   CatchAll([this] {
@@ -366,7 +381,7 @@ void PanelControl::OpenGiveGoldDailyPnlPnl() {
 
     Shown(giveGoldDailyPnl);
 
-    const bool turkish = Turkish();
+    const bool turkish = StoredLanguageIsTurkish();
     for (int k = 1; k <= 7; ++k) {
       DayTitle(k)->text = std::to_string(k) + (turkish ? ". GÜN" : ". DAY");
       if (Preferences::GetInt(PrefKeys::kGiveGoldDaily[k - 1]) != 0) {
@@ -407,16 +422,16 @@ void PanelControl::CloseGiveUsRatePnl() {
 }
 
 Ref<GameObject> PanelControl::AppButton(int i) const {
-  const std::array<Ref<GameObject>, 6> all{ulvano, pellora, quenzo, ravisk, sorvane, tiberly};
-  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
-  return all[static_cast<std::size_t>(i)];
+  static constexpr std::array kApps{&PanelControl::ulvano,  &PanelControl::pellora, &PanelControl::quenzo,
+                                    &PanelControl::ravisk,  &PanelControl::sorvane, &PanelControl::tiberly};
+  return this->*Entry(kApps, i, 0, "no other app ");
 }
 
 Ref<Text> PanelControl::AppLabel(int i) const {
-  const std::array<Ref<Text>, 6> all{ulvanoBtnTxt, pelloraBtnTxt, quenzoBtnTxt,
-                                     RaviskBtnTxt, SorvaneBtnTxt, TiberlyBtnTxt};
-  if (i < 0 || i > 5) throw ArgumentOutOfRangeException("no other app " + std::to_string(i));
-  return all[static_cast<std::size_t>(i)];
+  static constexpr std::array kApps{&PanelControl::ulvanoBtnTxt, &PanelControl::pelloraBtnTxt,
+                                    &PanelControl::quenzoBtnTxt, &PanelControl::RaviskBtnTxt,
+                                    &PanelControl::SorvaneBtnTxt, &PanelControl::TiberlyBtnTxt};
+  return this->*Entry(kApps, i, 0, "no other app ");
 }
 
 void PanelControl::OpenOtherOurGamesPnl() {
@@ -433,23 +448,11 @@ void PanelControl::OpenOtherOurGamesPnl() {
 
 void PanelControl::IsPackageInstalled() {
   CatchAll([this] {
-    if (Application::platform() != RuntimePlatform::Android) return;
-    AndroidBridge& bridge = Services::Current().GetAndroidBridge();
-    const Settings& settings = Services::Current().GetSettings();
-    AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
-    auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
-    AndroidValue metaData = bridge.GetStatic(packageManager, "GET_META_DATA");
-    auto installed = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
-    int size = std::get<int>(bridge.Call(installed, "size", {}));
-    for (int index = 0; index < size; ++index) {
-      auto info = std::get<AndroidObject>(bridge.Call(installed, "get", {index}));
-      auto packageName = std::get<std::string>(bridge.GetField(info, "packageName"));
-      for (int i = 0; i < Settings::kOtherAppCount; ++i) {
-        if (settings.OtherAppPackage(i) != packageName) continue;
-        AppButton(i)->GetComponent<Button>()->interactable = false;
-        AppLabel(i)->text = Tr("Yüklü", "Loaded");
-      }
-    }
+    if (!Application::RunsOnAndroid()) return;
+    InstalledApps::Find([this](int i) {
+      AppButton(i)->GetComponent<Button>()->interactable = false;
+      AppLabel(i)->text = Tr("Yüklü", "Loaded");
+    });
   });
 }
 
@@ -463,64 +466,33 @@ void PanelControl::CloseOtherOurGamesPnl() {
 // ---- the stake and mode chooser
 
 Ref<GameObject> PanelControl::StakeGroup(int m) const {
-  switch (m) {
-    case 1:
-      return betPnl1;
-    case 2:
-      return betPnl2;
-    case 3:
-      return betPnl3;
-    default:
-      throw ArgumentOutOfRangeException("no stake group for mode " + std::to_string(m));
-  }
+  static constexpr std::array kGroups{&PanelControl::betPnl1, &PanelControl::betPnl2, &PanelControl::betPnl3};
+  return this->*Entry(kGroups, m, 1, "no stake group for mode ");
 }
 
 Ref<GameObject> PanelControl::Highlight(int m) const {
-  switch (m) {
-    case 1:
-      return choseBg1;
-    case 2:
-      return choseBg2;
-    case 3:
-      return choseBg3;
-    default:
-      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
-  }
+  static constexpr std::array kHighlights{&PanelControl::choseBg1, &PanelControl::choseBg2, &PanelControl::choseBg3};
+  return this->*Entry(kHighlights, m, 1, "no highlight for mode ");
 }
 
 Ref<std::optional<UIRect>> PanelControl::HighlightRt(int m) const {
-  switch (m) {
-    case 1:
-      return choseBg1Rt;
-    case 2:
-      return choseBg2Rt;
-    case 3:
-      return choseBg3Rt;
-    default:
-      throw ArgumentOutOfRangeException("no highlight for mode " + std::to_string(m));
-  }
+  static constexpr std::array kRects{&PanelControl::choseBg1Rt, &PanelControl::choseBg2Rt, &PanelControl::choseBg3Rt};
+  return this->*Entry(kRects, m, 1, "no highlight for mode ");
 }
 
 Ref<Toggle> PanelControl::ModeToggle(int m) const {
-  switch (m) {
-    case 1:
-      return gameModeTGToggle1;
-    case 2:
-      return gameModeTGToggle2;
-    case 3:
-      return gameModeTGToggle3;
-    default:
-      throw ArgumentOutOfRangeException("no mode toggle " + std::to_string(m));
-  }
+  static constexpr std::array kModes{&PanelControl::gameModeTGToggle1, &PanelControl::gameModeTGToggle2,
+                                     &PanelControl::gameModeTGToggle3};
+  return this->*Entry(kModes, m, 1, "no mode toggle ");
 }
 
 Ref<Toggle> PanelControl::StakeToggle(int m, int k) const {
-  const std::array<std::array<Ref<Toggle>, 3>, 3> all{{{gameModeTG1Toggle1, gameModeTG1Toggle2, gameModeTG1Toggle3},
-                                                       {gameModeTG2Toggle1, gameModeTG2Toggle2, gameModeTG2Toggle3},
-                                                       {gameModeTG3Toggle1, gameModeTG3Toggle2, gameModeTG3Toggle3}}};
-  if (m < 1 || m > 3 || k < 1 || k > 3)
-    throw ArgumentOutOfRangeException("no stake toggle " + std::to_string(m) + "/" + std::to_string(k));
-  return all[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)];
+  using Row = std::array<Ref<Toggle> PanelControl::*, 3>;
+  static constexpr std::array kStakeToggles{
+      Row{&PanelControl::gameModeTG1Toggle1, &PanelControl::gameModeTG1Toggle2, &PanelControl::gameModeTG1Toggle3},
+      Row{&PanelControl::gameModeTG2Toggle1, &PanelControl::gameModeTG2Toggle2, &PanelControl::gameModeTG2Toggle3},
+      Row{&PanelControl::gameModeTG3Toggle1, &PanelControl::gameModeTG3Toggle2, &PanelControl::gameModeTG3Toggle3}};
+  return this->*Entry(Entry(kStakeToggles, m, 1, "no stake toggle row "), k, 1, "no stake toggle ");
 }
 
 void PanelControl::ShowHighlight(int m, int k) {
@@ -538,14 +510,13 @@ void PanelControl::OpenBetPnl() {
     }
     // The preset is silent: opening a panel plays no click, and a mode chosen meanwhile in the
     // settings must not be written over by the toggles' last state.
-    for (int m = 1; m <= 3; ++m) ModeToggle(m)->SetIsOnWithoutNotify(false);
     for (int m = 1; m <= 3; ++m)
       for (int k = 1; k <= 3; ++k) StakeToggle(m, k)->SetIsOnWithoutNotify(false);
 
     int stored = Preferences::GetInt(PrefKeys::kGameMode);
     int m = (stored == 2 || stored == 3) ? stored : 1;
     StakeGroup(m)->SetActive(true);
-    ModeToggle(m)->SetIsOnWithoutNotify(true);
+    ModeToggle(m)->PresetOn();
     const auto& stakes = kStakes[static_cast<std::size_t>(m - 1)];
     int bet = Preferences::GetInt(PrefKeys::kBetAmount);
     auto at = std::find(stakes.begin(), stakes.end(), bet);
@@ -582,7 +553,7 @@ bool PanelControl::GetBetChoose() {
 }
 
 void PanelControl::ChooserClick() {
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttonAS->PlayOneShot(buttonAS->clip, kClickVolume);
+  PlayIfSoundOn(buttonAS, kClickVolume);
 }
 
 void PanelControl::ModeClick(int m) {

@@ -1,5 +1,6 @@
 #include "menus/SetPlayerPrefs.h"
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/services/DeviceFacts.h"
 #include "platform/services/Preferences.h"
@@ -29,7 +30,7 @@ void SetPlayerPrefs::Awake() {
     DefaultInt(kColorfulOk, 1);
 
     // The names follow the stored language, not the device's, on the very first run too.
-    if (Preferences::GetString(kLanguage) == "Turkish") {
+    if (StoredLanguageIsTurkish()) {
       name1 = "Oyuncu 1";
       name2 = "Oyuncu 2";
       name3 = "Oyuncu 3";

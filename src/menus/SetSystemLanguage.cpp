@@ -1,15 +1,14 @@
 #include "menus/SetSystemLanguage.h"
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
-#include "platform/services/DeviceFacts.h"
 #include "platform/services/Preferences.h"
-#include "platform/services/Services.h"
 #include "services/CatchAll.h"
 
 void SetSystemLanguage::Awake() {
   CatchAll([] {
     // The player has no choice of their own: the device decides at every start.
-    if (Services::Current().GetDeviceFacts().SystemLanguage() == "Turkish")
+    if (SystemLanguageIsTurkish())
       Preferences::SetString(PrefKeys::kLanguage, "Turkish");
     else
       Preferences::SetString(PrefKeys::kLanguage, "English");

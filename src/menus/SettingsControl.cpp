@@ -3,6 +3,8 @@
 #include <array>
 
 #include "menus/ButtonControl.h"
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "menus/SetBackground.h"
 #include "platform/core/NumberText.h"
@@ -25,16 +27,6 @@ namespace {
 constexpr int kMaxNameUnits = 10;
 constexpr float kMessageSeconds = 3.0f;
 
-bool Turkish() { return Preferences::GetString(PrefKeys::kLanguage) == "Turkish"; }
-
-// A tab shows what is stored without the toggles' own click: the one switched on turns the
-// rest of its group off, as a press would, but no handler hears of it.
-void SwitchOnSilently(const Ref<Toggle>& toggle) {
-  toggle->SetIsOnWithoutNotify(true);
-  if (toggle->group)
-    for (auto& other : toggle->group->toggles)
-      if (other != toggle) other->SetIsOnWithoutNotify(false);
-}
 
 void SetCaption(const Ref<Toggle>& toggle, const char* text) {
   toggle->gameObject->GetComponentInChildren<Text>()->text = text;
@@ -53,7 +45,7 @@ int ObjectNumber(const Ref<Toggle>& toggle) { return NumberText::ParseInt32(togg
 void SettingsControl::Awake() {
   RegisterSingleton(settingsControl);
   CatchAll([&] {
-    bool turkish = Turkish();
+    bool turkish = StoredLanguageIsTurkish();
     reOrderSerial->SetActive(turkish);
     reOrderTwin->SetActive(turkish);
     goToTwinBtn->SetActive(turkish);
@@ -65,19 +57,19 @@ void SettingsControl::Awake() {
 
 void SettingsControl::PlayClick() {
   auto& buttons = *ButtonControl::buttonControl;
-  if (Preferences::GetInt(PrefKeys::kSound) == 1) buttons.buttonAS->PlayOneShot(buttons.buttonAS->clip, buttons.volume);
+  PlayIfSoundOn(buttons.buttonAS, buttons.volume);
 }
 
 void SettingsControl::ToogleClickAudio() {
   CatchAll([] {
     auto& human = *DragAndDrop::dragAndDrop;
-    if (Preferences::GetInt(PrefKeys::kSound) == 1) human.buttonAS->PlayOneShot(human.buttonAS->clip, human.volume);
+    PlayIfSoundOn(human.buttonAS, human.volume);
   });
 }
 
 void SettingsControl::ShowSettings() {
   CatchAll([&] {
-    if (Turkish()) {
+    if (StoredLanguageIsTurkish()) {
       termsLnk->text = "Şartlar ve koşullar";
       privacyPolicyLnk->text = "Gizlilik politikası";
       deductFromTheNumberTxt->text = "Sayıdan düş :";
@@ -109,23 +101,16 @@ void SettingsControl::ShowSettings() {
                                    ? std::to_string(Preferences::GetInt(PrefKeys::kNumberOfStarts))
                                    : "21";
 
-    if (Preferences::GetString(PrefKeys::kGameSpeed) == "Fast") {
-      SwitchOnSilently(gameSpeedFastToggle);
-      gameSpeedSlowToggle->SetIsOnWithoutNotify(false);
-    } else {
-      gameSpeedFastToggle->SetIsOnWithoutNotify(false);
-      SwitchOnSilently(gameSpeedSlowToggle);
-    }
+    // A tab shows what is stored without the toggles' own click.
+    (Preferences::GetString(PrefKeys::kGameSpeed) == "Fast" ? gameSpeedFastToggle : gameSpeedSlowToggle)->PresetOn();
 
     colourfulOkToggle->SetIsOnWithoutNotify(Preferences::GetInt(PrefKeys::kColorfulOk) == 1);
 
-    int bgColor = Preferences::GetInt(PrefKeys::kBgColor);
-    for (int k = 1; k <= 10; ++k)
-      if (bgColor == k) SwitchOnSilently(bgColorLst[k - 1]);
+    const int bgColor = Preferences::GetInt(PrefKeys::kBgColor);
+    if (bgColor >= 1 && bgColor <= 10) bgColorLst[bgColor - 1]->PresetOn();
 
-    int gameMode = Preferences::GetInt(PrefKeys::kGameMode);
-    for (int m = 1; m <= 3; ++m)
-      if (gameMode == m) SwitchOnSilently(gameModeToggleGroupLst[m - 1]);
+    const int gameMode = Preferences::GetInt(PrefKeys::kGameMode);
+    if (gameMode >= 1 && gameMode <= 3) gameModeToggleGroupLst[gameMode - 1]->PresetOn();
   });
 }
 
@@ -133,18 +118,13 @@ void SettingsControl::SaveSettings() {
   CatchAll([&] {
     PlayClick();
 
-    for (auto& toggle : bgColorToggleGroup->toggles)
-      if (toggle->isOn()) {
-        Preferences::SetInt(PrefKeys::kBgColor, ObjectNumber(toggle));
-        SetBackground::setBackground->SetIt();
-        break;
-      }
+    if (const Ref<Toggle> colour = bgColorToggleGroup->ActiveToggle()) {
+      Preferences::SetInt(PrefKeys::kBgColor, ObjectNumber(colour));
+      SetBackground::setBackground->SetIt();
+    }
 
-    for (auto& toggle : gameModeToggleGroup->toggles)
-      if (toggle->isOn()) {
-        Preferences::SetInt(PrefKeys::kGameMode, ObjectNumber(toggle));
-        break;
-      }
+    if (const Ref<Toggle> mode = gameModeToggleGroup->ActiveToggle())
+      Preferences::SetInt(PrefKeys::kGameMode, ObjectNumber(mode));
 
     if (!inputNumberOfStart->text.empty()) {
       std::int32_t number = 0;
@@ -159,7 +139,7 @@ void SettingsControl::SaveSettings() {
     Preferences::SetString(PrefKeys::kGameSpeed, gameSpeedFastToggle->isOn() ? "Fast" : "Slow");
     Preferences::SetInt(PrefKeys::kColorfulOk, colourfulOkToggle->isOn() ? 1 : 2);
 
-    messageTxt->text = Turkish() ? "Kaydedildi" : "Saved";
+    messageTxt->text = StoredLanguageIsTurkish() ? "Kaydedildi" : "Saved";
     StartCoroutine(enumerator());
 
     StartPlayer::startPlayer->SetGameSpeed();
@@ -172,7 +152,7 @@ void SettingsControl::ShowNames() {
     const std::array<Ref<InputField>, 4> inputs = {inputPlayer1Name, inputPlayer2Name, inputPlayer3Name,
                                                    inputPlayer4Name};
     const std::array<Ref<GameObject>, 4> pickers = {avatar1, avatar2, avatar3, avatar4};
-    bool turkish = Turkish();
+    bool turkish = StoredLanguageIsTurkish();
     for (std::size_t s = 0; s < 4; ++s) {
       std::string n = std::to_string(s + 1);
       captions[s]->text = turkish ? "Oyuncu " + n + " isim :" : "Player " + n + " name :";
@@ -217,7 +197,7 @@ void SettingsControl::SaveNames() {
 
     StartTheGame::startTheGame->SetAvatar();
 
-    messageTxt1->text = Turkish() ? "Kaydedildi" : "Saved";
+    messageTxt1->text = StoredLanguageIsTurkish() ? "Kaydedildi" : "Saved";
     StartCoroutine(enumerator());
   });
 }
@@ -232,7 +212,7 @@ Coroutine SettingsControl::enumerator() {
 
 void SettingsControl::ShowRules() {
   CatchAll([&] {
-    if (Turkish()) {
+    if (StoredLanguageIsTurkish()) {
       rulesTxt1->text = "Puan Sistemi :";
       rulesTxt2->text = "Sıralamada birinci 5 puan, ikinci 2, üçüncü 1 puan alır.";
       rulesTxt3->text = "Okey ile bitişte puanlar 2 ile çarpılır.";
@@ -326,14 +306,14 @@ void SettingsControl::ShowHowToPlay() {
         howToPlayTxt8,  howToPlayTxt9,  howToPlayTxt10, howToPlayTxt11, howToPlayTxt12, howToPlayTxt13, howToPlayTxt14,
         howToPlayTxt15, howToPlayTxt16, howToPlayTxt17, howToPlayTxt18, howToPlayTxt19, howToPlayTxt20, howToPlayTxt21,
         howToPlayTxt22, howToPlayTxt23, howToPlayTxt24, howToPlayTxt25, howToPlayTxt26, howToPlayTxt27, howToPlayTxt28};
-    const char* const* texts = Turkish() ? kTurkish : kEnglish;
+    const char* const* texts = StoredLanguageIsTurkish() ? kTurkish : kEnglish;
     for (int i = 0; i < 28; ++i) labels[i]->text = texts[i];
   });
 }
 
 void SettingsControl::ShowStatistics() {
   CatchAll([&] {
-    bool turkish = Turkish();
+    bool turkish = StoredLanguageIsTurkish();
     titleFirstTxt->text = turkish ? "Birincilik" : "First";
     titleSecondTxt->text = turkish ? "İkincilik" : "Second";
     titleThirdTxt->text = turkish ? "Üçüncülük" : "Third";

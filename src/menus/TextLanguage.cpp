@@ -1,5 +1,6 @@
 #include "menus/TextLanguage.h"
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Text.h"
@@ -10,7 +11,7 @@ void TextLanguage::Awake() {
 }
 
 void TextLanguage::SetIt() {
-  if (Preferences::GetString(PrefKeys::kLanguage) == "Turkish") {
+  if (StoredLanguageIsTurkish()) {
     settingsBtnTxt->text = "Ayarlar";
     namesBtnTxt->text = "İsimler";
     rulesBtnTxt->text = "Kurallar";

@@ -1,5 +1,6 @@
 #include "play/ComputerSeat.h"
 
+#include "menus/GameSound.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Random.h"
@@ -273,7 +274,7 @@ void ComputerSeat::ThrowDiscarded1() {
 
 void ComputerSeat::SetDiscardedPos() {
   CatchAll([this] {
-    if (Preferences::GetInt(PrefKeys::kSound) == 1) leavAS->PlayOneShot(leavAS->clip, volume);
+    PlayIfSoundOn(leavAS, volume);
     if (StartTheGame::startTheGame->gameState) SetDiscarded1::setDiscarded1->SetIt(OwnPile(), f.seat);
   });
 }

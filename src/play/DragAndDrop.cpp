@@ -4,6 +4,9 @@
 #include <optional>
 #include <variant>
 
+#include "menus/GameSound.h"
+#include "menus/Language.h"
+#include "menus/InstalledApps.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"
@@ -40,8 +43,6 @@ constexpr float kMoveTime = 0.2f;
 
 // Halves go to the even neighbour (2.5 to 2, 3.5 to 4, -2.5 to -2): the default rounding mode.
 float RoundHalfEven(float value) { return std::nearbyint(value); }
-
-bool SoundOn() { return Preferences::GetInt(PrefKeys::kSound) == 1; }
 
 bool IsStoneTag(const std::string& tag) {
   return tag == "Red" || tag == "Yellow" || tag == "Blue" || tag == "Black" || tag == "Ok";
@@ -149,7 +150,7 @@ void DragAndDrop::KeepIt() {
   const std::string& tag = hitGo->tag;
 
   if (IsButtonTag(tag)) {
-    if (SoundOn()) buttonAS->PlayOneShot(buttonAS->clip, volume);
+    PlayIfSoundOn(buttonAS, volume);
     btnGo = hitGo;
     btnGo->transform.localScale = {1.3f, 1.3f, 1.0f};
     if (tag == "reOrderSerial") {
@@ -175,7 +176,7 @@ void DragAndDrop::KeepIt() {
   }
   if (!Liftable(hitGo)) return;
 
-  if (SoundOn()) liftAS->PlayOneShot(liftAS->clip, volume);
+  PlayIfSoundOn(liftAS, volume);
   touchGo = hitGo;
   touchGo->transform.localScale = {1.3f, 1.3f, 1.0f};
   touchPosX = touchGo->transform.position.x;
@@ -256,7 +257,7 @@ void DragAndDrop::ShowIndicator() {
 }
 
 void DragAndDrop::LeaveIt() {
-  if (SoundOn()) leavAS->PlayOneShot(leavAS->clip, volume);
+  PlayIfSoundOn(leavAS, volume);
   totalCnt = 0;
   dragging = false;
   if (!touchGo) return;
@@ -413,6 +414,8 @@ void DragAndDrop::SwipeLeft(StoneList& wpLst, StoneList& playerLst) {
   Ref<GameObject> empty;
   for (const auto& slot : wpLst)
     if (slot->transform.position.x < leaveX && slot->tag == "Empty") empty = slot;
+  // Not met with rows of 15 slots: a full one holds the whole rack, so no stone is left to
+  // bring onto it; only a shorter row fills up with stones to spare.
   if (!empty) {
     if (wpGo) wpGo->tag = "Full";
     touchGo->transform.position = {touchPosX, touchPosY, touchPosZ};
@@ -506,7 +509,7 @@ void DragAndDrop::LeaveItDiscarded1() {
 std::string DragAndDrop::TakenStoneName() const {
   const std::string& tag = goDiscarded->tag;
   const std::string number = std::to_string(name1);
-  if (Preferences::GetString(PrefKeys::kLanguage) == "Turkish") {
+  if (StoredLanguageIsTurkish()) {
     if (fakeOk) return "Sahte Okey";
     if (tag == "Red") return "Kırmızı " + number;
     if (tag == "Yellow") return "Sarı " + number;
@@ -657,15 +660,8 @@ void DragAndDrop::FinishSerial() {
   colorLst.AddRange(sm.player1istakaTop);
   colorLst.AddRange(sm.player1istakaBottom);
   const bool okey = touchGo->tag == "Ok";
-  const std::string& indicatorColour = sm.indicatorStone->tag;
-  if (ColorControl::colorControl->ControlIt(colorLst)) {
-    deductedCount = okey ? 16 : 8;
-  } else if (Preferences::GetInt(PrefKeys::kColorfulOk) == 1 &&
-             (indicatorColour == "Red" || indicatorColour == "Black")) {
-    deductedCount = okey ? 8 : 4;
-  } else {
-    deductedCount = okey ? 4 : 2;
-  }
+  deductedCount =
+      PlayManager::FinishPoints(okey, ColorControl::colorControl->ControlIt(colorLst), sm.indicatorStone->tag);
   if (okey) {
     PayThePot();
     OpenWinPanel();
@@ -707,7 +703,7 @@ void DragAndDrop::OpenWinPanel() {
   auto& panels = *PanelControl::panelControl;
   panels.winPnlGoldCountTxt->text = "0";
   panels.finish = true;
-  const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+  const bool turkish = StoredLanguageIsTurkish();
   putBrokenBg->SetActive(turkish);
   winTheGameBg->SetActive(false);
   putBrokenBg1->SetActive(!turkish);
@@ -803,7 +799,7 @@ void DragAndDrop::GiveExtraOkSetPos(Vector3 to) { Tweens::Move(StoneManager::sto
 
 void DragAndDrop::SuggestionSchedule() {
   const int gameCount = Preferences::GetInt(PrefKeys::kGameCount);
-  const bool android = Application::platform() == RuntimePlatform::Android;
+  const bool android = Application::RunsOnAndroid();
   if (Preferences::GetInt(PrefKeys::kShowRatePanel) == gameCount) {
     Preferences::SetInt(PrefKeys::kShowRatePanel, gameCount + 2);
     if (android) StartCoroutine(enumerator());
@@ -830,22 +826,9 @@ Coroutine DragAndDrop::enumerator() {
 bool DragAndDrop::IsPackageInstalled() {
   bool notAll = false;
   CatchAll([this, &notAll] {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (!Application::RunsOnAndroid()) return;
     otherCnt = 0;
-    auto& services = Services::Current();
-    auto& bridge = services.GetAndroidBridge();
-    const AndroidObject activity = bridge.RunningActivity(bridge.PlayerClass());
-    const auto packageManager = std::get<AndroidObject>(bridge.Call(activity, "getPackageManager", {}));
-    const AndroidValue metaData =
-        bridge.GetStatic(bridge.FindClass("android.content.pm.PackageManager"), "GET_META_DATA");
-    const auto apps = std::get<AndroidObject>(bridge.Call(packageManager, "getInstalledApplications", {metaData}));
-    const int size = std::get<int>(bridge.Call(apps, "size", {}));
-    for (int i = 0; i < size; ++i) {
-      const auto app = std::get<AndroidObject>(bridge.Call(apps, "get", {i}));
-      const auto packageName = std::get<std::string>(bridge.GetField(app, "packageName"));
-      for (int k = 0; k < Settings::kOtherAppCount; ++k)
-        if (services.GetSettings().OtherAppPackage(k) == packageName) ++otherCnt;
-    }
+    InstalledApps::Find([this](int) { ++otherCnt; });
     notAll = otherCnt != Settings::kOtherAppCount;
   });
   return notAll;

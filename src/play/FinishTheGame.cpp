@@ -1,6 +1,8 @@
 #include "play/FinishTheGame.h"
 
 #include "menus/ButtonControl.h"
+#include "menus/GameSound.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/NumberText.h"
@@ -41,15 +43,7 @@ void FinishTheGame::FinishPlayer(Ref<GameObject> go1, int plyr) {
     ccLst.AddRange(sm.readyPer4);
     cc = ColorControl::colorControl->ControlIt(ccLst);
 
-    const std::string& indicatorColour = sm.indicatorStone->tag;
-    const bool coloured =
-        Preferences::GetInt(PrefKeys::kColorfulOk) == 1 && (indicatorColour == "Red" || indicatorColour == "Black");
-    int points = 0;
-    if (go1->tag == "Ok") {
-      points = cc ? 16 : (coloured ? 8 : 4);
-    } else {
-      points = cc ? 8 : (coloured ? 4 : 2);
-    }
+    const int points = PlayManager::FinishPoints(go1->tag == "Ok", cc, sm.indicatorStone->tag);
     deductedCount = points;
 
     if (plyr >= 2 && plyr <= 4) {
@@ -81,7 +75,7 @@ void FinishTheGame::FinishIt() {
       awardWon = 4 * Preferences::GetInt(PrefKeys::kBetAmount);
       Preferences::SetInt(PrefKeys::kGoldCount, Preferences::GetInt(PrefKeys::kGoldCount) + awardWon);
       auto& dnd = *DragAndDrop::dragAndDrop;
-      const bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+      const bool turkish = StoredLanguageIsTurkish();
       dnd.winTheGameBg->SetActive(turkish);
       dnd.putBrokenBg->SetActive(false);
       dnd.putBrokenBg1->SetActive(false);
@@ -89,7 +83,7 @@ void FinishTheGame::FinishIt() {
       PanelControl::panelControl->OpenWinPnl(awardWon);
       confettiPs->Play();
       StartCoroutine(ConfettiPsEnumerator());
-      if (Preferences::GetInt(PrefKeys::kSound) == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
+      PlayIfSoundOn(applauseAs, 0.8f);
     }
     Preferences::SetInt(PrefKeys::kGameCount, Preferences::GetInt(PrefKeys::kGameCount) + 1);
     StartTheGame::startTheGame->StopPlay();
@@ -174,10 +168,7 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
           // A picture row shorter than its rack row shows the slots it has.
           if (cnt1 != 1 || i >= pictures.Count()) continue;
           wpGo = pictures[i];
-          wpGo->SetActive(true);
-          wpGo->tag = "Full";
-          tag1 = go->tag;
-          wpGo->GetComponent<Image>()->sprite = PictureOf();
+          ShowStone();
         }
       };
       mirror(WayPoints::wayPoints->wpTopList, sm.player1istakaTop, wpLstTop2D);
@@ -185,26 +176,16 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
     } else {
       for (StoneList* per : {&sm.readyPer1, &sm.readyPer2, &sm.readyPer3, &sm.readyPer4}) {
         if (per->Count() < 2) continue;
-        cnt1 = 0;
-        for (const auto& slot : wpLstTop2D) {
-          if (slot->tag == "Empty") ++cnt1;
-        }
+        cnt1 = EmptyCount(wpLstTop2D);
         bool top = per->Count() + 5 < cnt1;
         // A meld the chosen row has no room for goes to the other row.
         if (EmptyCount(top ? wpLstTop2D : wpLstBottom2D) < per->Count()) top = !top;
+        auto& row = top ? wpLstTop2D : wpLstBottom2D;
         for (const auto& stone : *per) {
           go = stone;
-          if (top) {
-            TakeAWpLstTop2D();
-          } else {
-            TakeAWpLstBottom2D();
-          }
+          TakeAWpLst2D(row);
         }
-        if (top) {
-          TakeAWpLstTop2D1();
-        } else {
-          TakeAWpLstBottom2D1();
-        }
+        TakeAWpLst2D1(row);
       }
     }
 
@@ -215,41 +196,26 @@ void FinishTheGame::ShowFinishHand(int p, Ref<GameObject> finishStone) {
   });
 }
 
-void FinishTheGame::TakeAWpLstTop2D() {
-  CatchAll([this] {
-    wpGo = FirstEmpty(wpLstTop2D);
+void FinishTheGame::TakeAWpLst2D(List<Ref<GameObject>>& row) {
+  CatchAll([&] {
+    wpGo = FirstEmpty(row);
     // A full row leaves the stone unshown rather than reach past its list.
-    if (!wpGo) return;
-    wpGo->SetActive(true);
-    wpGo->tag = "Full";
-    tag1 = go->tag;
-    wpGo->GetComponent<Image>()->sprite = PictureOf();
+    if (wpGo) ShowStone();
   });
 }
 
-void FinishTheGame::TakeAWpLstBottom2D() {
-  CatchAll([this] {
-    wpGo = FirstEmpty(wpLstBottom2D);
-    if (!wpGo) return;
-    wpGo->SetActive(true);
-    wpGo->tag = "Full";
-    tag1 = go->tag;
-    wpGo->GetComponent<Image>()->sprite = PictureOf();
-  });
-}
-
-void FinishTheGame::TakeAWpLstTop2D1() {
-  CatchAll([this] {
-    wpGo = FirstEmpty(wpLstTop2D);
+void FinishTheGame::TakeAWpLst2D1(List<Ref<GameObject>>& row) {
+  CatchAll([&] {
+    wpGo = FirstEmpty(row);
     if (wpGo) wpGo->tag = "Full";
   });
 }
 
-void FinishTheGame::TakeAWpLstBottom2D1() {
-  CatchAll([this] {
-    wpGo = FirstEmpty(wpLstBottom2D);
-    if (wpGo) wpGo->tag = "Full";
-  });
+void FinishTheGame::ShowStone() {
+  wpGo->SetActive(true);
+  wpGo->tag = "Full";
+  tag1 = go->tag;
+  wpGo->GetComponent<Image>()->sprite = PictureOf();
 }
 
 Ref<Sprite> FinishTheGame::PictureOf() {

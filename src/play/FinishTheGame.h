@@ -57,10 +57,11 @@ class FinishTheGame : public Component {
   void ShowFinishHand(int p, Ref<GameObject> finishStone);
 
  private:
-  void TakeAWpLstTop2D();
-  void TakeAWpLstBottom2D();
-  void TakeAWpLstTop2D1();
-  void TakeAWpLstBottom2D1();
+  // Lays the stone in go into the row's first free slot; the 1 form leaves that slot blank.
+  void TakeAWpLst2D(List<Ref<GameObject>>& row);
+  void TakeAWpLst2D1(List<Ref<GameObject>>& row);
+  // Shows the stone in go in picture slot wpGo.
+  void ShowStone();
   // The picture of the stone in go, with tag1 as its colour; empty when there is none.
   Ref<Sprite> PictureOf();
 };

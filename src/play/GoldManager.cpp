@@ -7,6 +7,7 @@
 #include "platform/sequencing/Tweens.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Text.h"
+#include "play/WholePart.h"
 #include "services/CatchAll.h"
 
 void GoldManager::Awake() {
@@ -17,7 +18,7 @@ void GoldManager::Awake() {
 void GoldManager::SetCnt(float x) {
   CatchAll([this, x] {
     cntFloat = x;
-    std::string whole = std::to_string(static_cast<long long>(std::trunc(x)));
+    std::string whole = WholePart(x);
     goldTxt->text = whole;
     goldCountTxt->text = whole;
   });

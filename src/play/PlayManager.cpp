@@ -7,10 +7,18 @@
 
 void PlayManager::Awake() { RegisterSingleton(playManager); }
 
+bool PlayManager::ColouredGame(const std::string& indicatorTag) {
+  return Preferences::GetInt(PrefKeys::kColorfulOk) == 1 && (indicatorTag == "Red" || indicatorTag == "Black");
+}
+
+int PlayManager::FinishPoints(bool okeyFinish, bool oneColour, const std::string& indicatorTag) {
+  const int points = oneColour ? 8 : (ColouredGame(indicatorTag) ? 4 : 2);
+  return okeyFinish ? points * 2 : points;
+}
+
 void PlayManager::RemainingNumberIndicator(int plyr, std::string tag1) {
   CatchAll([&] {
-    const bool coloured = Preferences::GetInt(PrefKeys::kColorfulOk) == 1 && (tag1 == "Red" || tag1 == "Black");
-    const int number = coloured ? 2 : 1;
+    const int number = ColouredGame(tag1) ? 2 : 1;
     nm = number;
     p1 = p2 = p3 = p4 = true;
     if (plyr == 1) p1 = false;

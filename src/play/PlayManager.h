@@ -21,6 +21,11 @@ class PlayManager : public Component {
  public:
   void Awake() override;
 
+  // Stored "ColorfulOk" on and a red or black indicator: every deduction doubles.
+  static bool ColouredGame(const std::string& indicatorTag);
+  // What each other seat loses for a finish with runs and sets, human or computer.
+  static int FinishPoints(bool okeyFinish, bool oneColour, const std::string& indicatorTag);
+
   void RemainingNumberIndicator(int plyr, std::string tag1);
   void RemainingNumber(bool plyr1, bool plyr2, bool plyr3, bool plyr4, int number);
   bool isFinish();

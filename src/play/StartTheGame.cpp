@@ -18,6 +18,7 @@
 #include "play/GoldManager.h"
 #include "play/PlayManager.h"
 #include "play/StartPlayer.h"
+#include "play/WholePart.h"
 #include "services/AdmobManager.h"
 #include "services/CatchAll.h"
 #include "services/NotificationManager.h"
@@ -39,8 +40,6 @@ const Color kPlaceColours[4] = {
 void SetPlateColour(const Ref<GameObject>& plate, const Color& colour) {
   plate->GetComponent<Renderer>()->material->color = colour;
 }
-
-std::string WholePart(float value) { return std::to_string(static_cast<int>(std::floor(value))); }
 
 }  // namespace
 

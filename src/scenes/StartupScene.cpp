@@ -1,9 +1,8 @@
 #include <string>
 
+#include "menus/Language.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/services/DeviceFacts.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -59,7 +58,7 @@ struct StartupBuilder {
 // controls, a spare panel and the force-update panel. The checks component comes first, so
 // it is set up before the consent flow can start it.
 void BuildStartupScene(Scene& scene) {
-  StartupBuilder b{scene, Services::Current().GetDeviceFacts().SystemLanguage() == "Turkish"};
+  StartupBuilder b{scene, SystemLanguageIsTurkish()};
   auto checks = scene.CreateObject("FirebaseDeviceControl")->AddComponent<FirebaseDeviceControl>();
 
   b.Picture("background", nullptr, {0.0f, 0.0f}, kCanvasSize, kBackColour);

@@ -1,5 +1,6 @@
 #include "services/AdmobManager.h"
 
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/sequencing/Tweens.h"
@@ -44,7 +45,7 @@ Coroutine AdmobManager::CheckAds() {
   co_await WaitSeconds(kAdWaitSeconds);
   CatchAll([] {
     PanelControl::panelControl->CloseLoadingPnl();
-    if (Preferences::GetString(PrefKeys::kLanguage) == "Turkish") {
+    if (StoredLanguageIsTurkish()) {
       if (Preferences::GetInt(PrefKeys::kGoldCount) < kTopUpGold) {
         Preferences::SetInt(PrefKeys::kGoldCount, kTopUpGold);
         // The labels only; the gold counter's shown value stays where it was.

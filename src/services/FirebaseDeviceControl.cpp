@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -27,8 +28,6 @@ constexpr int kStartUpScene = 0;
 constexpr float kChecksSeconds = 8.0f;
 constexpr float kReloadSeconds = 3.0f;
 constexpr const char* kSwitches[] = {PrefKeys::kBannerAd, PrefKeys::kInterstitialAd, PrefKeys::kRewardedAd};
-
-bool DeviceIsTurkish() { return Services::Current().GetDeviceFacts().SystemLanguage() == "Turkish"; }
 
 // The sign-in and the 8-second step end the app without a record: there is nothing to report
 // before the checks have passed.
@@ -151,7 +150,7 @@ void FirebaseDeviceControl::ReadVersion() {
 
 // By the device's language, not the stored one: the table's language is not chosen yet.
 void FirebaseDeviceControl::WriteForceUpdateTexts() {
-  if (DeviceIsTurkish()) {
+  if (SystemLanguageIsTurkish()) {
     forceUpdateTxt->text =
         "Bu oyun güncel olmadığından dolayı açılamıyor, oyunu güncellemek için aşağıdaki butona basarak google "
         "play'e gidebilirsiniz.";
@@ -199,7 +198,7 @@ Coroutine FirebaseDeviceControl::Count() {
       SceneManager::LoadScene(kSplashScene);
     } else {
       spinner1->SetActive(false);
-      loadingPnlTxt->text = DeviceIsTurkish() ? kNoConnectionTr : kNoConnectionEn;
+      loadingPnlTxt->text = SystemLanguageIsTurkish() ? kNoConnectionTr : kNoConnectionEn;
       tryAgainBtn->SetActive(true);
     }
   } catch (...) {

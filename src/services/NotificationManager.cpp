@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Time.h"
@@ -47,15 +48,14 @@ void NotificationManager::ShowIt(std::string txt) {
 void NotificationManager::IndicatorShow(int player) {
   CatchAll([this, player] {
     if (player >= 1 && player <= 4) nm = Preferences::GetString(PrefKeys::kSeatName[player - 1]);
-    tx = nm +
-         (Preferences::GetString(PrefKeys::kLanguage) == "Turkish" ? " Gösterge gösterdi" : " The indicator showed");
+    tx = nm + (StoredLanguageIsTurkish() ? " Gösterge gösterdi" : " The indicator showed");
     ShowIt(tx);
   });
 }
 
 void NotificationManager::ErrorMessage(int p, std::string txt) {
   CatchAll([this, p, &txt] {
-    bool turkish = Preferences::GetString(PrefKeys::kLanguage) == "Turkish";
+    bool turkish = StoredLanguageIsTurkish();
     switch (p) {
       case 1:
         tx = turkish ? "Sıra sende değil!" : "It's not your turn!";

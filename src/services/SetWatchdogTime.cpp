@@ -7,7 +7,6 @@
 namespace {
 constexpr int kHeartbeatFrames = 6;
 
-bool OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
 AndroidBridge& Bridge() { return Services::Current().GetAndroidBridge(); }
 }  // namespace
 
@@ -45,7 +44,7 @@ void SetWatchdogTime::OnApplicationQuit() {
 
 void SetWatchdogTime::StartTimer() {
   CatchAll([this] {
-    if (!OnAndroid()) return;
+    if (!Application::RunsOnAndroid()) return;
     playerClass = Bridge().PlayerClass();
     activity = Bridge().RunningActivity(playerClass);
     alert = Bridge().NewObject(kWachDog, {});
@@ -55,7 +54,7 @@ void SetWatchdogTime::StartTimer() {
 
 void SetWatchdogTime::SetItsOk() {
   CatchAll([this] {
-    if (!OnAndroid()) return;
+    if (!Application::RunsOnAndroid()) return;
     alert = Bridge().NewObject(kWachDog, {});
     Bridge().CallStatic(alert, "setItsOk", {});
   });
@@ -63,7 +62,7 @@ void SetWatchdogTime::SetItsOk() {
 
 void SetWatchdogTime::StopTimer() {
   CatchAll([this] {
-    if (!OnAndroid()) return;
+    if (!Application::RunsOnAndroid()) return;
     alert = Bridge().NewObject(kWachDog, {});
     Bridge().CallStatic(alert, "stopTimer", {});
   });

@@ -5,20 +5,18 @@
 #include "menus/PanelControl.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "platform/sequencing/Tweens.h"
 #include "platform/services/Services.h"
 #include "services/CatchAll.h"
 #include "services/SetWatchdogTime.h"
 
 namespace {
-bool OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
 AndroidBridge& Bridge() { return Services::Current().GetAndroidBridge(); }
 }  // namespace
 
 void SystemMonitorManager::Awake() {
   RegisterSingleton(systemMonitorManager);
   pnl = false;
-  if (!OnAndroid()) return;
+  if (!Application::RunsOnAndroid()) return;
   // Not caught: a monitor that cannot be made is left unset, and the checks then return.
   playerClass = Bridge().PlayerClass();
   activity = Bridge().RunningActivity(playerClass);
@@ -29,7 +27,7 @@ void SystemMonitorManager::Update() { CheckIt(); }
 
 void SystemMonitorManager::CheckIt() {
   CatchAll([this] {
-    if (!OnAndroid() || systemMonitor == AndroidObject{}) return;
+    if (!Application::RunsOnAndroid() || systemMonitor == AndroidObject{}) return;
     const bool low = std::get<bool>(Bridge().Call(systemMonitor, "isMemoryLow", {}));
     if (low && !pnl) {
       pnl = true;
@@ -39,9 +37,6 @@ void SystemMonitorManager::CheckIt() {
       pnl = false;
       Time::SetTimeScale(1.0f);
       SetWatchdogTime::setWatchdogTime->StartTimer();
-      // Memory may come back while the panel is still scaling in; its end would freeze the
-      // table again behind a closed panel.
-      Tweens::Kill(PanelControl::panelControl->pausePnl);
       PanelControl::panelControl->ClosePausePnl();
     }
   });

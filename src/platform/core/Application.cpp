@@ -22,6 +22,7 @@ bool Application::isEditor() { return Engine::Current().editorMode; }
 RuntimePlatform Application::platform() {
   return Engine::Current().runningOnAndroid ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;
 }
+bool Application::RunsOnAndroid() { return platform() == RuntimePlatform::Android && !isEditor(); }
 std::string Application::version() {
   if (Engine::HasCurrent() && !Engine::Current().appVersion.empty()) return Engine::Current().appVersion;
   return OKEY_VERSION;

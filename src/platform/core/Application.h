@@ -13,6 +13,9 @@ class Application {
   static void NoteFailure(const std::string& text);
   static bool isEditor();
   static RuntimePlatform platform();
+  // The app runs on an Android device, the development editor excluded even when it stands in
+  // for Android: every Android-only path asks this.
+  static bool RunsOnAndroid();
   // The project version, "1.0.0".
   static std::string version();
   // Opens a web or store address with the device's URL opener (the headless one records it).

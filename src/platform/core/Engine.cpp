@@ -245,14 +245,7 @@ bool Engine::TypeText(const std::string& utf8) {
 bool Engine::PressKey(EditKey key) {
   InputField* field = FocusedField();
   if (!field) return false;
-  switch (key) {
-    case EditKey::Backspace:
-      Guard("typing", [field] { field->Backspace(); });
-      break;
-    case EditKey::Return:
-      Guard("end edit", [field] { field->EndEdit(); });
-      break;
-  }
+  Guard(key == EditKey::Return ? "end edit" : "typing", [field, key] { field->Press(key); });
   return true;
 }
 

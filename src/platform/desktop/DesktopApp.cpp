@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Guard.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/desktop/MixerAudioOutput.h"
@@ -47,9 +47,32 @@ bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
          text.find("Software Rasterizer") != std::string::npos;
 }
 
-bool ShowsNothing() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return EditKey::Backspace;
+    case SDLK_DELETE:
+      return EditKey::Delete;
+    case SDLK_LEFT:
+      return EditKey::Left;
+    case SDLK_RIGHT:
+      return EditKey::Right;
+    case SDLK_HOME:
+      return EditKey::Home;
+    case SDLK_END:
+      return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return EditKey::Return;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Without one (no /dev/dri, no NVIDIA device) the only GL is Mesa's, drawing on the CPU.
+bool HasGraphicsDevice() {
+  std::error_code ignored;
+  return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
 }
 
 InputField* FocusedIn(Scene* scene) {
@@ -78,7 +101,7 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   services->SetUrlOpener(std::make_unique<SdlUrlOpener>());
   std::string fontPath = SettingOr(services->GetSettings(), kFontPathKey, kDefaultFontPath);
   std::string boldPath = SettingOr(services->GetSettings(), kBoldFontPathKey, kDefaultBoldFontPath);
-  bool turkish = services->GetDeviceFacts().SystemLanguage() == "Turkish";
+  bool turkish = services->GetDeviceFacts().SystemLanguageIsTurkish();
   eng->SetServices(std::move(services));
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -90,13 +113,15 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
 
   // Where nothing is shown, or the GL draws on the CPU, SDL's own software drawing makes the
-  // same picture for a tenth of the CPU and a hundred megabytes less. A renderer the user names
-  // in SDL_RENDER_DRIVER is kept.
+  // same picture for a tenth of the CPU and a hundred megabytes less; without a graphics device
+  // the GL is not even loaded. A renderer the user names in SDL_RENDER_DRIVER is kept.
   const bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (!options.softwareRenderer && (userChoseDriver || !ShowsNothing())) {
+  if (!options.softwareRenderer &&
+      (userChoseDriver || (!SdlSession::ShowsNothing() && HasGraphicsDevice()))) {
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
+    // Mesa keeps its LLVM mapped once loaded, whatever SDL unloads: this path still costs it.
     if (renderer && !userChoseDriver && RasterisesOnTheCpu(renderer.get())) renderer.reset();
   }
   if (!renderer) {
@@ -113,6 +138,8 @@ DesktopApp::DesktopApp(DesktopOptions options_) : options(std::move(options_)) {
   text = std::make_unique<TextCache>(renderer.get(), fontPath, boldPath);
   looks = std::make_unique<LookTextures>(renderer.get(), *text, turkish);
   drawing = std::make_unique<DesktopRenderer>(renderer.get(), *text, *looks);
+  SDL_RendererInfo info;
+  drawing->KeepsPicture(SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
   mouse = std::make_unique<MouseTouch>(options.screenWidth, options.screenHeight, options.screenWidth,
                                        options.screenHeight);
   auto mixer = std::make_unique<MixerAudioOutput>();
@@ -145,6 +172,8 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
       eng->RequestQuit();
       break;
     case SDL_WINDOWEVENT:
+      // Shown, exposed, resized, restored: whatever the window went through, draw it again.
+      drawing->Invalidate();
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           mouse->Release(eng->Touches());
@@ -168,17 +197,10 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_TEXTINPUT:
-      if (InputField* field = FocusedField()) {
-        std::string typed = event.text.text;
-        Guard("typing", [field, &typed] { field->Type(typed); });
-      }
+      eng->TypeText(event.text.text);
       break;
     case SDL_KEYDOWN:
-      if (InputField* field = FocusedField()) {
-        SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_BACKSPACE) Guard("typing", [field] { field->Backspace(); });
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Guard("end edit", [field] { field->EndEdit(); });
-      }
+      if (auto key = EditKeyOf(event.key.keysym.sym)) eng->PressKey(*key);
       break;
     default:
       break;
@@ -219,14 +241,18 @@ int DesktopApp::Run() {
   using Clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPacedFrame));
   auto last = Clock::now();
+  auto due = last;
   while (!eng->QuitRequested()) {
     if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     const auto now = Clock::now();
     Frame(std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDelta));
     last = now;
-    // A vsync that SDL reports is not one it delivers (offscreen, virtual displays, drivers that
-    // ignore the swap interval): a frame that came back early always waits out the rest.
-    std::this_thread::sleep_until(now + kFrame);
+    // Frames keep to one timeline: after a late frame the next starts at once and the one after
+    // on time again; the slots a long stall missed are dropped, not hurried through. A vsync that
+    // SDL reports is not one it delivers (offscreen, virtual displays): the loop always waits.
+    due += kFrame;
+    if (const auto behind = Clock::now() - due; behind > kFrame) due += behind / kFrame * kFrame;
+    std::this_thread::sleep_until(due);
   }
   const std::string failure = eng->failure;
   if (!failure.empty()) PrintFailure(failure);
@@ -239,6 +265,7 @@ void DesktopApp::PrintFailure(const std::string& text) {
 }
 
 SurfacePtr DesktopApp::Capture() {
+  drawing->Invalidate();
   drawing->Draw(*eng);
   int outW = 0, outH = 0;
   if (SDL_GetRendererOutputSize(renderer.get(), &outW, &outH) != 0)

@@ -36,6 +36,8 @@ class DesktopApp {
   SDL_Renderer* Renderer() { return renderer.get(); }
   SDL_Window* Window() { return window.get(); }
   DesktopRenderer& Drawing() { return *drawing; }
+  LookTextures& Looks() { return *looks; }
+  TextCache& Texts() { return *text; }
   MixerAudioOutput& Audio() { return *audio; }
 
   // Builds the scene and runs its creation callbacks.

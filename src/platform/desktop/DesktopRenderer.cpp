@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopRenderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,17 +100,34 @@ float DesktopRenderer::PixelScale() const {
 }
 
 void DesktopRenderer::Draw(Engine& engine) {
+  std::swap(frame, lastFrame);
+  frame.Clear();
   SDL_Color bg = SurfacePainter::FromColor(background);
-  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer);
+  frame.Fill({bg.r, bg.g, bg.b, 255});
   worldDrawn = 0;
   canvasDrawn = 0;
   particlesDrawn = 0;
   canvasDrawnList.clear();
   Scene* active = engine.ActiveScene();
+  // A new scene may take the freed place of the last one: its index tells them apart too.
+  if (active != shownScene || engine.ActiveSceneIndex() != shownSceneIndex) {
+    // The last scene's pictures and text go with it; the new one paints what it shows.
+    shownScene = active;
+    shownSceneIndex = engine.ActiveSceneIndex();
+    text.Release();
+    looks.Release();
+    // The splash's growing logo alone leaves tens of megabytes of free heap behind.
+    malloc_trim(0);
+    stale = true;
+  }
   if (active && active->mainCamera) DrawWorld(*active, *active->mainCamera, engine.screenHeight);
   if (active) DrawCanvas(*active, engine.screenWidth, engine.screenHeight);
   DrawCanvas(engine.PersistentScene(), engine.screenWidth, engine.screenHeight);
+  // The caches forget only what this frame did not use, so every texture either list names
+  // is still alive for the comparison.
+  redrew = !keepsPicture || stale || !(frame == lastFrame);
+  if (redrew) frame.Replay(renderer);
+  stale = false;
   text.EndFrame();
   looks.EndFrame();
 }
@@ -290,11 +309,8 @@ void DesktopRenderer::DrawDots(const std::vector<Dot>& batch) {
     dotVertices.push_back({{d.centre.x - r, d.centre.y + r}, d.color, {0.0f, 1.0f}});
     for (int k : {0, 1, 2, 0, 2, 3}) dotIndices.push_back(base + k);
   }
-  SDL_Texture* texture = looks.Dot();
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer, texture, dotVertices.data(), static_cast<int>(dotVertices.size()), dotIndices.data(),
-                     static_cast<int>(dotIndices.size()));
+  frame.Geometry(looks.Dot(), dotVertices.data(), static_cast<int>(dotVertices.size()), dotIndices.data(),
+                 static_cast<int>(dotIndices.size()));
   particlesDrawn += static_cast<int>(batch.size());
 }
 
@@ -315,21 +331,14 @@ void DesktopRenderer::DrawQuad(SDL_Texture* texture, const std::array<SDL_FPoint
     int flip = SDL_FLIP_NONE;
     if (tl.x > tr.x) flip |= SDL_FLIP_HORIZONTAL;
     if (tl.y > bl.y) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_FRect dst = FromPixels(ToPixels(rect));
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    frame.CopyFlipped(texture, FromPixels(ToPixels(rect)), color, static_cast<SDL_RendererFlip>(flip));
     return;
-  }
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
   }
   const SDL_FPoint uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[static_cast<std::size_t>(i)], color, uv[i]};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+  frame.Geometry(texture, v, 4, indices, 6);
 }
 
 void DesktopRenderer::DrawCanvas(Scene& scene, int screenWidth, int screenHeight) {
@@ -342,12 +351,12 @@ void DesktopRenderer::DrawCanvas(Scene& scene, int screenWidth, int screenHeight
     SDL_Rect clip;
     bool clipped = false;
     if (!ClipOf(*element, screenWidth, screenHeight, clip, clipped)) continue;
-    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+    if (clipped) frame.ClipTo(&clip);
     if (DrawCanvasElement(*element, screenWidth, screenHeight)) {
       ++canvasDrawn;
       RecordDrawn(*element, screenWidth, screenHeight, clipped ? &clip : nullptr);
     }
-    if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
+    if (clipped) frame.ClipTo(nullptr);
   }
 }
 
@@ -396,11 +405,7 @@ void DesktopRenderer::RecordDrawn(const GameObject& element, int screenWidth, in
 
 void DesktopRenderer::DrawPicture(const std::string& key, const SDL_FRect& rect, SDL_Color color) {
   SDL_Rect pixels = ToPixels(rect);
-  SDL_Texture* texture = looks.Face(key, Color::White(), pixels.w, pixels.h);
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_FRect dst = FromPixels(pixels);
-  SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+  frame.Copy(looks.Face(key, Color::White(), pixels.w, pixels.h), nullptr, FromPixels(pixels), color);
 }
 
 bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWidth, int screenHeight) {
@@ -452,17 +457,13 @@ bool DesktopRenderer::DrawCanvasElement(const GameObject& element, int screenWid
     drew = DrawCanvasParticles(element, *particles, screenWidth, screenHeight) || drew;
   if (auto field = element.GetComponent<InputField>()) {
     if (!image) DrawPanel(rect, {250, 250, 250, 255});
-    std::string shown = field->text;
-    // A steady half-second blink of the caret while typing.
-    if (field->focused && (SDL_GetTicks() / 500u) % 2u == 0u) shown += "|";
-    SDL_FRect inner{rect.x + rect.h * 0.2f, rect.y, rect.w - rect.h * 0.4f, rect.h};
-    DrawText(shown, rect.h * 0.5f * scale, {20, 20, 20, 255}, static_cast<int>(TextCache::Align::Left), inner, true);
+    DrawField(*field, rect);
     drew = true;
   }
   if (auto label = element.GetComponent<Text>(); label && label->color.a > 0.0f) {
     float fontScale = std::abs(element.HierarchyScale().y);
     DrawText(label->text, label->fontSize * fontScale * sy * scale, SurfacePainter::FromColor(label->color),
-             static_cast<int>(ToAlign(label->align)), rect, false);
+             static_cast<int>(ToAlign(label->align)), rect);
     drew = true;
   }
   return drew;
@@ -490,8 +491,6 @@ void DesktopRenderer::DrawPanel(const SDL_FRect& r, SDL_Color color) {
   // Nine slices, so corners stay round whatever the panel's size; cut on whole pixels, so the
   // slices neither overlap nor leave seams.
   SDL_Texture* texture = looks.Panel();
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
   constexpr int kSrc = LookTextures::kPanelSize;
   constexpr int kB = LookTextures::kPanelBorder;
   SDL_Rect whole = ToPixels(r);
@@ -504,8 +503,7 @@ void DesktopRenderer::DrawPanel(const SDL_FRect& r, SDL_Color color) {
       SDL_Rect src{sx[j], sx[i], sx[j + 1] - sx[j], sx[i + 1] - sx[i]};
       SDL_Rect dst{dx[j], dy[i], dx[j + 1] - dx[j], dy[i + 1] - dy[i]};
       if (dst.w <= 0 || dst.h <= 0) continue;
-      SDL_FRect logical = FromPixels(dst);
-      SDL_RenderCopyF(renderer, texture, &src, &logical);
+      frame.Copy(texture, &src, FromPixels(dst), color);
     }
 }
 
@@ -527,12 +525,43 @@ SDL_FRect DesktopRenderer::FromPixels(const SDL_Rect& p) const {
           (static_cast<float>(p.w) + kNudge) / sx, (static_cast<float>(p.h) + kNudge) / sy};
 }
 
+void DesktopRenderer::DrawField(const InputField& field, const SDL_FRect& rect) {
+  constexpr SDL_Color kInk{20, 20, 20, 255};
+  const float scale = PixelScale();
+  const SDL_FRect inner{rect.x + rect.h * 0.2f, rect.y, rect.w - rect.h * 0.4f, rect.h};
+  const int px = static_cast<int>(std::lround(rect.h * 0.5f * scale));
+  if (px < 1) return;
+  TTF_Font* font = text.Font(false, px);
+  const TextCache::Entry entry = text.Get(field.text, false, px, kInk, 0, TextCache::Align::Left);
+  const int lineHeight = TTF_FontHeight(font);
+  int before = entry.width;
+  if (field.CursorByte() < field.text.size())
+    TTF_SizeUTF8(font, field.text.substr(0, field.CursorByte()).c_str(), &before, nullptr);
+  // A long entry shows its end, where the typing usually is, or as much as keeps the cursor seen.
+  const SDL_Rect box = ToPixels(inner);
+  const int hidden = std::min(std::max(0, entry.width - box.w), before);
+  if (entry.texture) {
+    SDL_Rect src{hidden, 0, std::min(entry.width - hidden, box.w), entry.height};
+    SDL_Rect at = ToPixels({inner.x, inner.y + (inner.h - static_cast<float>(entry.height) / scale) * 0.5f, 0.0f,
+                            static_cast<float>(entry.height) / scale});
+    frame.Copy(entry.texture, &src, FromPixels({box.x, at.y, src.w, src.h}), {255, 255, 255, 255});
+  }
+  // A steady half-second blink of the caret while typing.
+  if (!field.focused || (SDL_GetTicks() / 500u) % 2u != 0u) return;
+  const int width = std::max(1, px / 12);
+  SDL_Rect caret = ToPixels({inner.x, inner.y + (inner.h - static_cast<float>(lineHeight) / scale) * 0.5f, 0.0f,
+                             static_cast<float>(lineHeight) / scale});
+  caret.x = box.x + std::min(before - hidden, box.w - width);
+  caret.w = width;
+  frame.Copy(looks.White(), nullptr, FromPixels(caret), kInk);
+}
+
 void DesktopRenderer::DrawText(const std::string& label, float pixelSize, SDL_Color color, int align,
-                               const SDL_FRect& rect, bool clipToRect) {
+                               const SDL_FRect& rect) {
   if (label.empty() || pixelSize < 1.0f) return;
   float scale = PixelScale();
   auto a = static_cast<TextCache::Align>(align);
-  int wrap = clipToRect ? 0 : std::max(1, static_cast<int>(rect.w * scale));
+  int wrap = std::max(1, static_cast<int>(rect.w * scale));
   SDL_Color opaque{color.r, color.g, color.b, 255};
   TextCache::Entry entry = text.Get(label, false, static_cast<int>(std::lround(pixelSize)), opaque, wrap, a);
   if (!entry.texture) return;
@@ -543,14 +572,5 @@ void DesktopRenderer::DrawText(const std::string& label, float pixelSize, SDL_Co
                                            : rect.x + (rect.w - w) * 0.5f;
   SDL_Rect at = ToPixels({x, rect.y + (rect.h - h) * 0.5f, w, h});
   SDL_Rect src{0, 0, entry.width, entry.height};
-  if (clipToRect && w > rect.w) {
-    // A long entry shows its end, where the typing is.
-    SDL_Rect box = ToPixels(rect);
-    src.x = entry.width - box.w;
-    src.w = box.w;
-    at.x = box.x;
-  }
-  SDL_FRect dst = FromPixels({at.x, at.y, src.w, src.h});
-  SDL_SetTextureAlphaMod(entry.texture, color.a);
-  SDL_RenderCopyF(renderer, entry.texture, &src, &dst);
+  frame.Copy(entry.texture, &src, FromPixels({at.x, at.y, src.w, src.h}), {255, 255, 255, color.a});
 }

@@ -7,11 +7,13 @@
 #include <SDL.h>
 
 #include "platform/core/Vector3.h"
+#include "platform/desktop/DrawList.h"
 
 class Camera;
 class Engine;
 class GameObject;
 class Image;
+class InputField;
 class LookTextures;
 class ParticleSystem;
 class Scene;
@@ -28,12 +30,20 @@ class DesktopRenderer {
  public:
   DesktopRenderer(SDL_Renderer* renderer, TextCache& text, LookTextures& looks);
 
+  // Works out the frame's picture; draws it unless the renderer still shows exactly that.
   void Draw(Engine& engine);
+  // Whether what was drawn stays in place from one present to the next: true for SDL's
+  // software renderer, which draws into the window's own pixels; a GL back buffer is lost.
+  void KeepsPicture(bool value) { keepsPicture = value; }
+  // The next Draw draws, whatever it finds (a new or resized window, a cache emptied).
+  void Invalidate() { stale = true; }
+  // Whether the last Draw drew, or found the picture already on screen.
+  bool Redrew() const { return redrew; }
 
   // Where a world point lands in logical pixels: the camera's own screen point with y flipped.
   static SDL_FPoint ProjectToLogical(const Camera& camera, Vector3 world, int screenHeight);
 
-  // What the last Draw drew, for tests.
+  // What the last Draw drew (or found on screen), for tests.
   int WorldObjectsDrawn() const { return worldDrawn; }
   int CanvasElementsDrawn() const { return canvasDrawn; }
   int ParticlesDrawn() const { return particlesDrawn; }
@@ -87,8 +97,10 @@ class DesktopRenderer {
   // All of a system's particles in one batch.
   void DrawDots(const std::vector<Dot>& dots);
   void DrawPanel(const SDL_FRect& rect, SDL_Color color);
-  void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect,
-                bool clipToRect);
+  // A field's text, scrolled so that its cursor shows, and the caret blinking at the cursor.
+  void DrawField(const InputField& field, const SDL_FRect& rect);
+  // A label's text wrapped at its rectangle's width, aligned in it.
+  void DrawText(const std::string& text, float pixelSize, SDL_Color color, int align, const SDL_FRect& rect);
   float PixelScale() const;
   // A logical rectangle on whole output pixels, its edges rounded; and back to a logical one
   // that SDL draws on exactly those pixels.
@@ -108,4 +120,11 @@ class DesktopRenderer {
   int canvasDrawn = 0;
   int particlesDrawn = 0;
   std::vector<DrawnElement> canvasDrawnList;
+  DrawList frame;
+  DrawList lastFrame;
+  const Scene* shownScene = nullptr;
+  int shownSceneIndex = -1;
+  bool keepsPicture = false;
+  bool stale = true;
+  bool redrew = false;
 };

@@ -10,8 +10,9 @@
 #include "platform/world/PictureKeys.h"
 
 namespace {
-constexpr std::size_t kPurgeAbove = 600;
-constexpr std::uint64_t kKeepFrames = 300;
+// A picture unused for two seconds goes: a panel's scale-in paints a size a frame, each used once.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::uint64_t kSweepEvery = 30;
 constexpr int kMaxSide = 4096;
 
 constexpr SDL_Color kIvoryTop{253, 250, 238, 255};
@@ -165,10 +166,14 @@ SDL_Texture* LookTextures::Dot() {
 void LookTextures::EndFrame() {
   ++frame;
   paintsLeft = kPaintsPerFrame;
-  if (CachedCount() <= kPurgeAbove) return;
+  if (frame % kSweepEvery != 0) return;
   for (auto& [key, sizes] : cache)
     std::erase_if(sizes, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame; });
   std::erase_if(cache, [](const auto& item) { return item.second.empty(); });
+}
+
+void LookTextures::Release() {
+  cache.clear();
 }
 
 std::size_t LookTextures::CachedCount() const {

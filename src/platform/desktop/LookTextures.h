@@ -49,8 +49,10 @@ class LookTextures {
   // The 3D button's caption.
   std::string ButtonLabel(const std::string& action) const;
 
-  // Forgets pictures unused for a while, once there are many; call once a frame.
+  // Forgets pictures unused for a while; call once a frame.
   void EndFrame();
+  // Forgets every painted picture (a scene's pictures go with it).
+  void Release();
   std::size_t CachedCount() const;
   static constexpr int kPaintsPerFrame = 16;
 

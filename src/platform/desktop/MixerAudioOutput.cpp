@@ -4,20 +4,26 @@
 #include <cmath>
 
 #include "platform/core/Debug.h"
+#include "platform/desktop/QuietStandardError.h"
 
 namespace {
 constexpr int kChunkSize = 1024;
 }  // namespace
 
 MixerAudioOutput::MixerAudioOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::Log(std::string("no sound: ") + SDL_GetError());
-    return;
+  std::string failure;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, kChunkSize, nullptr, 0) != 0) {
+      // No allowed changes: SDL converts to the device, so our PCM format always holds.
+      failure = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  // No allowed changes: SDL converts to the device, so our PCM format always holds.
-  if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, kChunkSize, nullptr, 0) != 0) {
-    Debug::Log(std::string("no sound: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    Debug::Log("no sound: " + failure);
     return;
   }
   open = true;

@@ -8,7 +8,7 @@
 namespace {
 // Text that changes every frame (counters) would otherwise pile up.
 constexpr std::uint64_t kKeepFrames = 90;
-constexpr std::size_t kPurgeAbove = 256;
+constexpr std::uint64_t kSweepEvery = 30;
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
 }  // namespace
@@ -22,14 +22,17 @@ TextCache::TextCache(SDL_Renderer* renderer_, std::string regular, std::string b
 TTF_Font* TextCache::Font(bool bold, int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   auto key = std::make_pair(bold, pixelSize);
-  if (auto found = fonts.find(key); found != fonts.end()) return found->second.get();
+  if (auto found = fonts.find(key); found != fonts.end()) {
+    found->second.lastUsed = frame;
+    return found->second.font.get();
+  }
   FontPtr font;
   if (bold) font.reset(TTF_OpenFont(boldPath.c_str(), pixelSize));
   if (!font) font.reset(TTF_OpenFont(regularPath.c_str(), pixelSize));
   if (!font) throw InvalidOperationException("font " + regularPath + ": " + SdlSession::LastError());
   TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
   TTF_Font* raw = font.get();
-  fonts.emplace(key, std::move(font));
+  fonts.emplace(key, OpenFont{std::move(font), frame});
   return raw;
 }
 
@@ -73,6 +76,13 @@ TextCache::Entry TextCache::Get(const std::string& text, bool bold, int pixelSiz
 
 void TextCache::EndFrame() {
   ++frame;
-  if (entries.size() <= kPurgeAbove) return;
+  if (frame % kSweepEvery != 0) return;
+  // A scaling label asks for a new size each frame; each size is a font of its own.
   std::erase_if(entries, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame; });
+  std::erase_if(fonts, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame; });
+}
+
+void TextCache::Release() {
+  entries.clear();
+  fonts.clear();
 }

@@ -26,8 +26,10 @@ class TextCache {
   SurfacePtr Render(const std::string& text, bool bold, int pixelSize, SDL_Color color, int wrapWidth, Align align);
   // The same as a texture, cached; empty entry for empty text.
   Entry Get(const std::string& text, bool bold, int pixelSize, SDL_Color color, int wrapWidth, Align align);
-  // Forgets textures unused for a while, once there are many; call once a frame.
+  // Forgets textures and fonts unused for a while; call once a frame.
   void EndFrame();
+  // Forgets every texture and font.
+  void Release();
 
   std::size_t CachedCount() const { return entries.size(); }
 
@@ -41,7 +43,11 @@ class TextCache {
   SDL_Renderer* renderer;
   std::string regularPath;
   std::string boldPath;
-  std::map<std::pair<bool, int>, FontPtr> fonts;
+  struct OpenFont {
+    FontPtr font;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::pair<bool, int>, OpenFont> fonts;
   std::unordered_map<std::string, Cached> entries;
   std::uint64_t frame = 0;
 };

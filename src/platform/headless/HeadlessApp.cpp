@@ -13,6 +13,7 @@
 #include "platform/testing/RecordingUrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/world/Camera.h"
 
@@ -197,7 +198,7 @@ void HeadlessApp::Type(const std::string& utf8) {
 void HeadlessApp::Key(EditKey key) {
   if (ended) return;
   if (!eng->PressKey(key))
-    throw HarnessFailure(std::string("Key(") + (key == EditKey::Return ? "Return" : "Backspace") +
+    throw HarnessFailure(std::string("Key(") + InputField::KeyName(key) +
                          "): no input field has the focus");
 }
 

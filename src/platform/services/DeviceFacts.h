@@ -19,6 +19,7 @@ class DeviceFacts {
   // queries
   // "Turkish" or "English".
   const std::string& SystemLanguage() const { return language; }
+  bool SystemLanguageIsTurkish() const { return language == "Turkish"; }
   const std::string& DeviceName() const { return deviceName; }
   const std::string& DeviceModel() const { return deviceModel; }
   bool InternetReachable() const { return reachable(); }

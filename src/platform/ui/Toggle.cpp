@@ -9,6 +9,13 @@ void Toggle::SetIsOn(bool value) {
   if (onValueChanged) onValueChanged(on);
 }
 
+void Toggle::PresetOn() {
+  on = true;
+  if (group)
+    for (auto& other : group->toggles)
+      if (other.Get() != this) other->SetIsOnWithoutNotify(false);
+}
+
 void Toggle::Click() {
   if (!interactable) return;
   if (on && group && !group->allowSwitchOff) return;

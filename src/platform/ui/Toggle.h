@@ -20,6 +20,8 @@ class Toggle : public Component {
   void SetIsOn(bool value);
   // Sets the state silently (scene set-up).
   void SetIsOnWithoutNotify(bool value) { on = value; }
+  // Turns it on silently and the rest of its group off: a group preset to a stored choice.
+  void PresetOn();
   // A click: turns it on, or off when it is not in a group that forbids none on.
   void Click();
 
