@@ -2,6 +2,8 @@
 
 #include "ComputerSeatFixture.h"
 #include "RandomScript.h"
+#include "platform/world/Renderer.h"
+#include "play/Player2.h"
 #include "play/Player4.h"
 
 namespace {
@@ -70,6 +72,41 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ComputerSeatTurnTest,
                                            SpeedCase{"", 1.0f}));
 
 using ComputerSeatTurnFixture = ComputerSeatFixture;
+
+// Each seat works on its own places: its draw goes to its own anchor, its discard to its own
+// spot, and the discard lights its spot and plate as just played and the next seat's as next.
+TEST_F(ComputerSeatTurnFixture, EachSeatDrawsToItsAnchorDiscardsToItsSpotAndLightsTheNextSeat) {
+  Deal(4);
+  Random::Script({0, 0, 0});  // every seat draws from the pool
+  const auto& looks = *Player2::player2;
+  const auto material = [&](const std::string& name) { return app.Find(name)->GetComponent<Renderer>()->material; };
+  GiveTurn(2);
+  for (int seat = 2; seat <= 4; ++seat) {
+    const std::string own = std::to_string(seat), next = std::to_string(seat % 4 + 1);
+    SCOPED_TRACE("seat " + own);
+    app.Step(kFrame);
+    ASSERT_EQ(game().order, 0);
+    const int rack = Rack(seat).Count();
+    const int pile = Pile(seat).Count();
+    const Ref<GameObject> drawn = sm().stones[0];
+    ASSERT_TRUE(app.RunUntil([&] { return Rack(seat).Count() == rack + 1; }, 3.0f, kFrame)) << "no draw";
+    app.RunFor(0.35f, kFrame);  // the draw's move ends before the second wait does
+    ASSERT_EQ(Pile(seat).Count(), pile) << "discarded before the second wait ended";
+    const Vector3 anchor = app.Find("player" + own + "Pos")->transform.position;
+    EXPECT_FLOAT_EQ(drawn->transform.position.x, anchor.x) << "the draw went to another seat's anchor";
+    EXPECT_FLOAT_EQ(drawn->transform.position.y, anchor.y) << "the draw went to another seat's anchor";
+    ASSERT_TRUE(app.RunUntil([&] { return Pile(seat).Count() == pile + 1; }, 3.0f, kFrame)) << "no discard";
+    EXPECT_EQ(material("wpDiscardedP" + own), looks.discardedRedMt);
+    EXPECT_EQ(material("wpDiscardedP" + next), looks.discardedGreenMt);
+    EXPECT_EQ(material("p" + next + "NameBg"), looks.playerBgMt);
+    EXPECT_EQ(material("p" + own + "NameBg"), looks.playerBgMt1);
+    const Ref<GameObject> discard = Pile(seat)[Pile(seat).Count() - 1];
+    app.RunFor(0.25f, kFrame);  // the discard's move ends
+    const Vector3 spot = app.Find("wpDiscardedP" + own)->transform.position;
+    EXPECT_FLOAT_EQ(discard->transform.position.x, spot.x) << "the discard went to another seat's spot";
+    EXPECT_FLOAT_EQ(discard->transform.position.y, spot.y) << "the discard went to another seat's spot";
+  }
+}
 
 // The seat after the dealer opens with 15 stones: its first turn draws nothing.
 TEST_F(ComputerSeatTurnFixture, OpenerDiscardsWithoutDrawingOnItsFirstTurn) {

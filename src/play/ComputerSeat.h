@@ -8,25 +8,31 @@
 #include "platform/sequencing/Coroutine.h"
 #include "platform/world/Material.h"
 
-// The fields of one seat component that its turns work on; the seat keeps its own names.
+class Player2;
+class Player3;
+class Player4;
+class StartPlayer;
+class StoneManager;
+
+// What one seat names after itself, given by name (designated initialisers, in this order): its
+// own fields, then its lists in the tile store and its counters in the turn state, which stay
+// reached through those components' singletons.
 struct ComputerSeatFields {
+  int seat;
   Ref<GameObject>& ownPlate;
   Ref<GameObject>& nextPlate;
   Ref<GameObject>& ownSpot;
   Ref<GameObject>& nextSpot;
-  Ref<Material>& playerBgMt;
-  Ref<Material>& playerBgMt1;
-  Ref<Material>& discardedGreenMt;
-  Ref<Material>& discardedRedMt;
   StoneList& discardedLst;
-  Ref<AudioSource>& leavAS;
   Ref<GameObject>& pos;
-  float& volume;
-  Ref<GameObject>& go;
-  Ref<GameObject>& go1;
-  Ref<GameObject>& goTake;
-  Vector3& goPos;
-  Vector3& go1Pos;
+  StoneList StoneManager::*rack;
+  StoneList StoneManager::*ownPile;
+  StoneList StoneManager::*previousPile;
+  StoneList StoneManager::*nextComputerRack;
+  bool StartPlayer::*firstPlay;
+  int StartPlayer::*orderCnt;
+  int StartPlayer::*takeAStone;
+  bool StartPlayer::*finish;
   // Seat 4 only: it plays before the human.
   Ref<GameObject>* stonesOn = nullptr;
   Ref<GameObject>* discardedP4On = nullptr;
@@ -37,7 +43,9 @@ struct ComputerSeatFields {
 // hand-over. Each seat component owns one and runs its sequences on itself.
 class ComputerSeat {
  public:
-  ComputerSeat(Component& owner_, int seat_, ComputerSeatFields fields_);
+  explicit ComputerSeat(Player2& owner_);
+  explicit ComputerSeat(Player3& owner_);
+  explicit ComputerSeat(Player4& owner_);
   ComputerSeat(const ComputerSeat&) = delete;
   ComputerSeat& operator=(const ComputerSeat&) = delete;
 
@@ -45,6 +53,10 @@ class ComputerSeat {
   void Update();
 
  private:
+  // Binds the fields every seat names alike by their names, the others from `fields_`.
+  template <class Seat>
+  ComputerSeat(Seat& owner_, ComputerSeatFields fields_);
+
   Coroutine TurnSequence();
   void TakeAStone();
   void SetScale();
@@ -57,7 +69,6 @@ class ComputerSeat {
   void PoolDraw();
   void MoveToSeat();
 
-  // What differs from seat to seat, by seat number.
   int NextSeat() const;
   int PreviousSeat() const;
   StoneList& Rack() const;
@@ -70,6 +81,16 @@ class ComputerSeat {
   bool& Finish() const;
 
   Component& owner;
-  int seat;
   ComputerSeatFields f;
+  Ref<Material>& playerBgMt;
+  Ref<Material>& playerBgMt1;
+  Ref<Material>& discardedGreenMt;
+  Ref<Material>& discardedRedMt;
+  Ref<AudioSource>& leavAS;
+  float& volume;
+  Ref<GameObject>& go;
+  Ref<GameObject>& go1;
+  Ref<GameObject>& goTake;
+  Vector3& goPos;
+  Vector3& go1Pos;
 };

@@ -34,9 +34,5 @@ class Player2 : public Component {
   void Update() override;
 
  private:
-  ComputerSeat computerSeat{
-      *this,
-      2,
-      {p2NameBg, p3NameBg, wpDiscardedP2, wpDiscardedP3, playerBgMt, playerBgMt1, discardedGreenMt, discardedRedMt,
-       discardedLstP2, leavAS, player2Pos, volume, go, go1, goTake, goPos, go1Pos}};
+  ComputerSeat computerSeat{*this};
 };

@@ -34,9 +34,5 @@ class Player3 : public Component {
   void Update() override;
 
  private:
-  ComputerSeat computerSeat{
-      *this,
-      3,
-      {p3NameBg, p4NameBg, wpDiscardedP3, wpDiscardedP4, playerBgMt, playerBgMt1, discardedGreenMt, discardedRedMt,
-       discardedLstP3, leavAS, player3Pos, volume, go, go1, goTake, goPos, go1Pos}};
+  ComputerSeat computerSeat{*this};
 };

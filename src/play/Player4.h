@@ -37,10 +37,5 @@ class Player4 : public Component {
   void Update() override;
 
  private:
-  ComputerSeat computerSeat{
-      *this,
-      4,
-      {p4NameBg,       p1NameBg,       wpDiscardedP4, wpDiscardedP1, playerBgMt,     playerBgMt1, discardedGreenMt,
-       discardedRedMt, discardedLstP4, leavAS,        player4Pos,    volume,         go,          go1,
-       goTake,         goPos,          go1Pos,        &stonesOn,     &discardedP4On, &goDiscarded}};
+  ComputerSeat computerSeat{*this};
 };

@@ -19,8 +19,6 @@ namespace {
 
 using namespace SceneLooks;
 
-const Color kBackColour{0.08f, 0.2f, 0.12f};
-const Vector2 kScreen{1920.0f, 1080.0f};
 const Vector2 kPanelSize{1100.0f, 600.0f};
 const Vector2 kButtonSize{420.0f, 110.0f};
 
@@ -41,10 +39,7 @@ struct StartupBuilder {
   }
   Ref<Text> Label(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                   const std::string& text = "") {
-    auto label = UI(name, parent, center, size)->AddComponent<Text>();
-    label->text = text;
-    label->color = Color::White();
-    return label;
+    return MakeLabel(scene, name, parent, center, size, text);
   }
   Ref<GameObject> ButtonWith(const std::string& name, Ref<GameObject> parent, Vector2 center,
                              const std::string& caption, std::function<void()> onClick, Ref<Text>* label = nullptr) {
@@ -66,9 +61,9 @@ void BuildStartupScene(Scene& scene) {
   StartupBuilder b{scene, SystemLanguageIsTurkish()};
   auto checks = scene.CreateObject("FirebaseDeviceControl")->AddComponent<FirebaseDeviceControl>();
 
-  b.Picture("background", nullptr, {0.0f, 0.0f}, kScreen, kBackColour);
+  b.Picture("background", nullptr, {0.0f, 0.0f}, kCanvasSize, kBackColour);
 
-  auto loading = b.Picture("loadingPnl", nullptr, {0.0f, 0.0f}, kScreen, kBackColour);
+  auto loading = b.Picture("loadingPnl", nullptr, {0.0f, 0.0f}, kCanvasSize, kBackColour);
   checks->loadingPnl = loading;
   checks->spinner1 =
       b.Picture("spinner1", loading, {0.0f, 80.0f}, {140.0f, 140.0f}, Color::White(), PictureKeys::splashLogo);

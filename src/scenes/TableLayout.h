@@ -122,6 +122,16 @@ struct TableLayout {
   Ref<GameObject> bowlLabel;
 };
 
+// The turn highlights, which every component that hands the turn on takes alike, by the names
+// its fields share with the layout's.
+template <class TurnHolder>
+void WireTurnLooks(TurnHolder& component, const TableLayout& layout) {
+  component.playerBgMt = layout.playerBgMt;
+  component.playerBgMt1 = layout.playerBgMt1;
+  component.discardedGreenMt = layout.discardedGreenMt;
+  component.discardedRedMt = layout.discardedRedMt;
+}
+
 // Fills the layout's objects into the scene.
 void BuildTableObjects(Scene& scene, TableLayout& layout);
 // Each subsystem adds and wires its own components, in this order: panels first, since the

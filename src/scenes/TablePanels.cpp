@@ -26,10 +26,6 @@ namespace {
 
 using namespace SceneLooks;
 
-// Amber, deep enough that the white caption of the chosen stake reads over it.
-const Color kHighlightColour{0.68f, 0.42f, 0.04f};
-const Color kLabelColour = Color::White();
-
 struct Builder {
   Scene& scene;
   Ref<Sprite> boxSprite;
@@ -50,10 +46,7 @@ struct Builder {
 
   Ref<Text> Label(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                   const std::string& text = "") {
-    auto label = UI(name, parent, center, size)->AddComponent<Text>();
-    label->text = text;
-    label->color = kLabelColour;
-    return label;
+    return MakeLabel(scene, name, parent, center, size, text);
   }
 
   // A button with its label as the only text below it.
@@ -79,18 +72,10 @@ struct Builder {
   // A toggle: the box at its left with the tick as its graphic, the caption beside it.
   Ref<Toggle> ToggleWith(const std::string& name, Ref<GameObject> parent, Vector2 center, const std::string& caption,
                          Ref<ToggleGroup> group) {
-    auto o = UI(name, parent, center, kToggleSize);
-    auto toggle = o->AddComponent<Toggle>();
-    auto box = UI(name + "Box", o, {kToggleMarkX, 0.0f}, kToggleMarkSize);
-    auto boxImage = box->AddComponent<Image>();
-    boxImage->sprite = boxSprite;
-    boxImage->raycastTarget = false;
-    auto tick = UI(name + "Tick", box, {0.0f, 0.0f}, kToggleMarkSize);
-    auto tickImage = tick->AddComponent<Image>();
-    tickImage->sprite = tickSprite;
-    tickImage->raycastTarget = false;
-    toggle->graphic = tickImage;
-    Label(name + "Caption", o, {40.0f, 0.0f}, {kToggleSize.x - 100.0f, kToggleSize.y}, caption);
+    auto toggle =
+        MakeToggle(scene, name, parent, center, kToggleSize,
+                   {.box = boxSprite, .tick = tickSprite, .center = {kToggleMarkX, 0.0f}, .size = kToggleMarkSize});
+    Label(name + "Caption", toggle->gameObject, {40.0f, 0.0f}, {kToggleSize.x - 100.0f, kToggleSize.y}, caption);
     group->Add(toggle);
     return toggle;
   }

@@ -19,8 +19,6 @@ using namespace TableGeometry;
 namespace {
 
 const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
-// The result panel's own look: deep enough that its white standings read over it.
-const Color kResultPanelColour{0.1f, 0.2f, 0.27f, 0.97f};
 
 Ref<GameObject> MakeStone(Scene& scene, const std::string& name, const std::string& tag, const std::string& face) {
   auto stone = scene.CreateObject(name, tag);
@@ -62,13 +60,12 @@ Vector2 OnCanvas(Vector3 world) {
           (world.y - kCameraPosition.y) / halfHeight * Canvas::referenceHeight * 0.5f};
 }
 
-Ref<GameObject> MakeLabel(Scene& scene, const std::string& name, Vector2 center, Vector2 size, Color color,
-                          float fontSize) {
-  auto o = MakeUI(scene, name, nullptr, center, size);
-  auto label = o->AddComponent<Text>();
+Ref<GameObject> CanvasLabel(Scene& scene, const std::string& name, Vector2 center, Vector2 size, float fontSize,
+                            Color color = SceneLooks::kLabelColour) {
+  auto label = MakeLabel(scene, name, nullptr, center, size);
   label->color = color;
   label->fontSize = fontSize;
-  return o;
+  return label->gameObject;
 }
 
 void BuildGameObjects(Scene& scene, TableLayout& layout) {
@@ -80,9 +77,9 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
     plate->AddComponent<Renderer>()->material = scene.CreateMaterial("p" + n + "PuanMt", Color::White());
     layout.scorePlates[static_cast<std::size_t>(seat)] = plate;
     layout.scoreLabels[static_cast<std::size_t>(seat)] =
-        MakeLabel(scene, "p" + n + "PuanTxt1", OnCanvas(kScorePlate[seat]), {120.0f, 40.0f}, Color::White(), 30.0f);
+        CanvasLabel(scene, "p" + n + "PuanTxt1", OnCanvas(kScorePlate[seat]), {120.0f, 40.0f}, 30.0f);
     layout.nameLabels[static_cast<std::size_t>(seat)] =
-        MakeLabel(scene, "p" + n + "NameTxt", OnCanvas(kNamePlate[seat]), {180.0f, 40.0f}, Color::White(), 28.0f);
+        CanvasLabel(scene, "p" + n + "NameTxt", OnCanvas(kNamePlate[seat]), {180.0f, 40.0f}, 28.0f);
 
     auto avatar = scene.CreateObject("p" + n + "AvatarAnim");
     avatar->transform.position = kAvatar[seat];
@@ -107,12 +104,9 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
     // The menu row stays in reach over the host's panels.
     Canvas::KeepReachable(*button);
     if (*menuSymbols[i]) {
-      auto symbol =
-          MakeUI(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize})
-              ->AddComponent<Text>();
-      symbol->text = menuSymbols[i];
-      symbol->color = Color::White();
-      symbol->fontSize = 52.0f;
+      MakeLabel(scene, std::string(menuNames[i]) + "Symbol", button, {0.0f, 0.0f}, {kMenuButtonSize, kMenuButtonSize},
+                menuSymbols[i])
+          ->fontSize = 52.0f;
     }
     *menu[i] = button;
   }
@@ -124,10 +118,9 @@ void BuildGameObjects(Scene& scene, TableLayout& layout) {
                                            {kBadgeOffset, kBadgeOffset}, {28.0f, 28.0f});
   layout.reDistributionAgainBadge->AddComponent<Image>()->raycastTarget = false;
 
-  layout.stonesCountLabel =
-      MakeLabel(scene, "StonesCountTxt", OnCanvas(kStonesCountSpot), {100.0f, 40.0f}, Color::White(), 30.0f);
+  layout.stonesCountLabel = CanvasLabel(scene, "StonesCountTxt", OnCanvas(kStonesCountSpot), {100.0f, 40.0f}, 30.0f);
   layout.bowlLabel =
-      MakeLabel(scene, "bowlsTxt", OnCanvas(kBowlSpot), {140.0f, 44.0f}, Color(1.0f, 0.85f, 0.2f), 34.0f);
+      CanvasLabel(scene, "bowlsTxt", OnCanvas(kBowlSpot), {140.0f, 44.0f}, 34.0f, SceneLooks::kPotColour);
 }
 
 }  // namespace
@@ -220,7 +213,7 @@ void BuildTableObjects(Scene& scene, TableLayout& layout) {
 
   // The result panel, hidden by scale: a picture of the finished hand in two rows of slots.
   layout.finishPnl = MakeUI(scene, "finishPnl", nullptr, {0.0f, 0.0f}, {1700.0f, 900.0f});
-  layout.finishPnl->AddComponent<Image>()->color = kResultPanelColour;
+  layout.finishPnl->AddComponent<Image>()->color = SceneLooks::kResultPanelColour;
   layout.finishPnl->transform.localScale = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < kSlotsPerRow; ++i) {
     float x = -630.0f + 90.0f * static_cast<float>(i);

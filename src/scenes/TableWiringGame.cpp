@@ -2,7 +2,6 @@
 #include <string>
 #include <utility>
 
-#include "menus/ButtonControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -47,6 +46,4 @@ void WireGameComponents(Scene& scene, TableLayout& layout) {
   Bind(scene, TablePanelsNames::kBetPlayBtn, [] { StartTheGame::startTheGame->StartANewGame(); });
   Bind(scene, TablePanelsNames::kReDistributionBtn, [] { StartTheGame::startTheGame->ReDistribution(); });
   Bind(scene, TablePanelsNames::kWinPnlDoubleBtn, [] { StartTheGame::startTheGame->DoubleBtnClick(); });
-  // The result panel's new game after a game's end: the menu's new-game button.
-  Bind(scene, "newAGameBtn", [] { ButtonControl::buttonControl->newAGameBtnClick(); });
 }

@@ -59,10 +59,7 @@ void WireHumanComponents(Scene& scene, TableLayout& layout) {
   human->p1NameBg = layout.namePlates[0];
   human->p2NameBg = layout.namePlates[1];
   human->wpDiscardedP2 = layout.discardSpots[1];
-  human->playerBgMt = layout.playerBgMt;
-  human->playerBgMt1 = layout.playerBgMt1;
-  human->discardedGreenMt = layout.discardedGreenMt;
-  human->discardedRedMt = layout.discardedRedMt;
+  WireTurnLooks(*human, layout);
   human->stonesOn = layout.stonesCover;
   human->discardedP4On = layout.discardP4Cover;
   human->firePs1 = MakeFireworks(scene, "firePs1", kFirePs1, 11u);

@@ -87,10 +87,6 @@ constexpr float kStarFirstX = -240.0f;
 constexpr float kStarStep = 120.0f;
 constexpr Vector2 kStarSize{100.0f, 100.0f};
 
-const Color kFieldColour{0.95f, 0.95f, 0.95f};
-// Near the other tabs' pictures under the buttons' tint.
-const Color kStatisticsTabColour{0.06f, 0.17f, 0.11f};
-
 struct Builder {
   Scene& scene;
   Ref<Sprite> boxSprite;
@@ -102,8 +98,7 @@ struct Builder {
 
   Ref<Text> Label(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                   Text::Align align = Text::Align::Center) {
-    auto label = UI(name, parent, center, size)->AddComponent<Text>();
-    label->color = Color::White();
+    auto label = MakeLabel(scene, name, parent, center, size);
     label->fontSize = 30.0f;
     label->align = align;
     return label;
@@ -122,20 +117,12 @@ struct Builder {
   // The box at the left with its tick as the graphic, the caption beside it.
   Ref<Toggle> ToggleWith(const std::string& name, Ref<GameObject> parent, Vector2 center, Vector2 size,
                          Ref<ToggleGroup> group) {
-    auto o = UI(name, parent, center, size);
-    auto toggle = o->AddComponent<Toggle>();
     float markX = -size.x * 0.5f + kMarkSize.x * 0.5f + 4.0f;
-    auto box = UI(name + "Box", o, {markX, 0.0f}, kMarkSize);
-    auto boxImage = box->AddComponent<Image>();
-    boxImage->sprite = boxSprite;
-    boxImage->raycastTarget = false;
-    auto tickImage = UI(name + "Tick", box, {0.0f, 0.0f}, kMarkSize)->AddComponent<Image>();
-    tickImage->sprite = tickSprite;
-    tickImage->raycastTarget = false;
-    toggle->graphic = tickImage;
+    auto toggle = MakeToggle(scene, name, parent, center, size,
+                             {.box = boxSprite, .tick = tickSprite, .center = {markX, 0.0f}, .size = kMarkSize});
     float captionLeft = markX + kMarkSize.x * 0.5f + 6.0f;
-    Label(name + "Caption", o, {(captionLeft + size.x * 0.5f) * 0.5f, 0.0f}, {size.x * 0.5f - captionLeft, size.y},
-          Text::Align::Left);
+    Label(name + "Caption", toggle->gameObject, {(captionLeft + size.x * 0.5f) * 0.5f, 0.0f},
+          {size.x * 0.5f - captionLeft, size.y}, Text::Align::Left);
     if (group) group->Add(toggle);
     return toggle;
   }
@@ -498,6 +485,7 @@ void WireMenuComponents(Scene& scene, TableLayout& layout) {
   };
   scene.FindByName(TablePanelsNames::kPausePnlPlayBtn)->GetComponent<Button>()->onClick = [bc] { bc->playBtnClick(); };
   scene.FindByName(TablePanelsNames::kRewardedBtn1)->GetComponent<Button>()->onClick = [bc] { bc->rewardedBtnClick(); };
+  // The result panel's new game after a game's end.
   scene.FindByName("newAGameBtn")->GetComponent<Button>()->onClick = [bc] { bc->newAGameBtnClick(); };
   WireSuggestions(b, scene, bc);
 }

@@ -28,18 +28,15 @@ void WireRackComponents(Scene& scene, TableLayout& layout) {
   rack->AddComponent<ReOrderButton>();
 
   auto distribute = rack->AddComponent<DistributeStones>();
-  distribute->p1NameBg = layout.namePlates[0];
-  distribute->wpDiscardedP1 = layout.discardSpots[0];
-  distribute->p2NameBg = layout.namePlates[1];
-  distribute->wpDiscardedP2 = layout.discardSpots[1];
-  distribute->p3NameBg = layout.namePlates[2];
-  distribute->wpDiscardedP3 = layout.discardSpots[2];
-  distribute->p4NameBg = layout.namePlates[3];
-  distribute->wpDiscardedP4 = layout.discardSpots[3];
-  distribute->playerBgMt = layout.playerBgMt;
-  distribute->playerBgMt1 = layout.playerBgMt1;
-  distribute->discardedGreenMt = layout.discardedGreenMt;
-  distribute->discardedRedMt = layout.discardedRedMt;
+  Ref<GameObject>* plates[4] = {&distribute->p1NameBg, &distribute->p2NameBg, &distribute->p3NameBg,
+                                &distribute->p4NameBg};
+  Ref<GameObject>* spots[4] = {&distribute->wpDiscardedP1, &distribute->wpDiscardedP2, &distribute->wpDiscardedP3,
+                               &distribute->wpDiscardedP4};
+  for (std::size_t k = 0; k < 4; ++k) {
+    *plates[k] = layout.namePlates[k];
+    *spots[k] = layout.discardSpots[k];
+  }
+  WireTurnLooks(*distribute, layout);
   distribute->player2Pos = layout.seatAnchors[1];
   distribute->player3Pos = layout.seatAnchors[2];
   distribute->player4Pos = layout.seatAnchors[3];

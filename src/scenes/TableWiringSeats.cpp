@@ -40,12 +40,6 @@ constexpr float kDiscardVolume = 0.8f;
 
 const char* const kColours[4] = {"Red", "Yellow", "Blue", "Black"};
 
-Ref<Text> MakeLabel(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center) {
-  auto label = MakeUI(scene, name, parent, center, kLabelSize)->AddComponent<Text>();
-  label->color = Color::White();
-  return label;
-}
-
 Ref<GameObject> MakeAvatar(Scene& scene, const std::string& name, Ref<GameObject> parent, Vector2 center) {
   auto o = MakeUI(scene, name, parent, center, kAvatarSize);
   o->AddComponent<Image>()->raycastTarget = false;
@@ -58,25 +52,21 @@ Ref<GameObject> MakeButton(Scene& scene, const std::string& name, Ref<GameObject
   auto o = MakeUI(scene, name, parent, center, kButtonSize);
   o->AddComponent<Image>()->color = kButtonColour;
   o->AddComponent<Button>();
-  MakeUI(scene, labelName, o, {0.0f, 0.0f}, kButtonSize)->AddComponent<Text>()->color = Color::White();
+  MakeLabel(scene, labelName, o, {0.0f, 0.0f}, kButtonSize);
   return o;
 }
 
-Ref<AudioSource> MakeDiscardSound(Ref<GameObject> seat, Ref<AudioClip> clip) {
-  auto source = seat->AddComponent<AudioSource>();
-  source->clip = clip;
-  return source;
-}
-
-// What the three seats share: the turn highlights and the discard sound.
+// A computer seat with what the three share: the turn highlights and the discard sound.
 template <class Seat>
-void WireSeatLooks(Seat& seat, const TableLayout& layout, Ref<AudioSource> discardSound) {
-  seat.playerBgMt = layout.playerBgMt;
-  seat.playerBgMt1 = layout.playerBgMt1;
-  seat.discardedGreenMt = layout.discardedGreenMt;
-  seat.discardedRedMt = layout.discardedRedMt;
-  seat.leavAS = discardSound;
-  seat.volume = kDiscardVolume;
+Ref<Seat> MakeSeat(Scene& scene, const std::string& name, const TableLayout& layout, Ref<AudioClip> discardClip) {
+  auto object = scene.CreateObject(name);
+  auto seat = object->AddComponent<Seat>();
+  WireTurnLooks(*seat, layout);
+  auto discardSound = object->AddComponent<AudioSource>();
+  discardSound->clip = discardClip;
+  seat->leavAS = discardSound;
+  seat->volume = kDiscardVolume;
+  return seat;
 }
 
 }  // namespace
@@ -91,31 +81,25 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   const auto& plates = layout.namePlates;
   const auto& spots = layout.discardSpots;
 
-  auto seat2 = scene.CreateObject("Player2");
-  auto p2 = seat2->AddComponent<Player2>();
+  auto p2 = MakeSeat<Player2>(scene, "Player2", layout, leavClip);
   p2->p2NameBg = plates[1];
   p2->p3NameBg = plates[2];
   p2->wpDiscardedP2 = spots[1];
   p2->wpDiscardedP3 = spots[2];
-  WireSeatLooks(*p2, layout, MakeDiscardSound(seat2, leavClip));
   p2->player2Pos = layout.seatAnchors[1];
 
-  auto seat3 = scene.CreateObject("Player3");
-  auto p3 = seat3->AddComponent<Player3>();
+  auto p3 = MakeSeat<Player3>(scene, "Player3", layout, leavClip);
   p3->wpDiscardedP3 = spots[2];
   p3->p3NameBg = plates[2];
   p3->p4NameBg = plates[3];
   p3->wpDiscardedP4 = spots[3];
-  WireSeatLooks(*p3, layout, MakeDiscardSound(seat3, leavClip));
   p3->player3Pos = layout.seatAnchors[2];
 
-  auto seat4 = scene.CreateObject("Player4");
-  auto p4 = seat4->AddComponent<Player4>();
+  auto p4 = MakeSeat<Player4>(scene, "Player4", layout, leavClip);
   p4->wpDiscardedP4 = spots[3];
   p4->p4NameBg = plates[3];
   p4->p1NameBg = plates[0];
   p4->wpDiscardedP1 = spots[0];
-  WireSeatLooks(*p4, layout, MakeDiscardSound(seat4, leavClip));
   p4->player4Pos = layout.seatAnchors[3];
   // The same covers the tile store and the human's draw switch on.
   p4->stonesOn = layout.stonesCover;
@@ -132,10 +116,10 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
   // The next hand; the game's component is made after this step, so it is looked up at the press.
   finish->continueBtn->GetComponent<Button>()->onClick = [] { StartTheGame::startTheGame->StartContinueGame(); };
   finish->newAGameBtn = MakeButton(scene, "newAGameBtn", panel, kNewGameButton, "finishNewAGameBtnTxt");
-  // Bound by the game's step, once the menu buttons exist.
+  // Bound by the menu buttons' step.
   finish->newAGameBtn->SetActive(false);
 
-  finish->player0NameTxt = MakeLabel(scene, "player0NameTxt", panel, kFinisherName);
+  finish->player0NameTxt = MakeLabel(scene, "player0NameTxt", panel, kFinisherName, kLabelSize);
   finish->avatar0 = MakeAvatar(scene, "avatar0", panel, kFinisherAvatar);
   Ref<Text>* names[4] = {&finish->player1NameTxt, &finish->player2NameTxt, &finish->player3NameTxt,
                          &finish->player4NameTxt};
@@ -146,8 +130,8 @@ void WireSeatComponents(Scene& scene, TableLayout& layout) {
     const std::string n = std::to_string(k + 1);
     const float y = kStandingsTop - kStandingsStep * static_cast<float>(k);
     *avatars[k] = MakeAvatar(scene, "avatar" + n, panel, {-300.0f, y});
-    *names[k] = MakeLabel(scene, "player" + n + "NameTxt", panel, {0.0f, y});
-    *scores[k] = MakeLabel(scene, "player" + n + "ScoreTxt", panel, {320.0f, y});
+    *names[k] = MakeLabel(scene, "player" + n + "NameTxt", panel, {0.0f, y}, kLabelSize);
+    *scores[k] = MakeLabel(scene, "player" + n + "ScoreTxt", panel, {320.0f, y}, kLabelSize);
   }
 
   finish->wpLstTop2D = layout.finishTopSlots;

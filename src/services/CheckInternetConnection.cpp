@@ -1,14 +1,7 @@
 #include "services/CheckInternetConnection.h"
 
-#include "platform/services/DeviceFacts.h"
-#include "platform/services/Services.h"
+#include "services/CheckInternet.h"
 
 void CheckInternetConnection::Awake() { RegisterSingleton(checkInternetConnection); }
 
-bool CheckInternetConnection::CheckIt() {
-  try {
-    return Services::Current().GetDeviceFacts().InternetReachable();
-  } catch (...) {
-    return false;
-  }
-}
+bool CheckInternetConnection::CheckIt() { return CheckInternet().CheckIt(); }

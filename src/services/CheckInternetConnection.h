@@ -2,7 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-// The connectivity test as a component of the start-up scene.
+// CheckInternet's connectivity test, as a component of the start-up scene.
 class CheckInternetConnection : public Component {
  public:
   static inline Ref<CheckInternetConnection> checkInternetConnection;
