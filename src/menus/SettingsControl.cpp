@@ -28,9 +28,7 @@ constexpr int kMaxNameUnits = 10;
 constexpr float kMessageSeconds = 3.0f;
 
 
-void SetCaption(const Ref<Toggle>& toggle, const char* text) {
-  toggle->gameObject->GetComponentInChildren<Text>()->text = text;
-}
+Ref<Text> Caption(const Ref<Toggle>& toggle) { return toggle->gameObject->GetComponentInChildren<Text>(); }
 
 // A stored avatar number outside the picture list shows the first picture.
 int AvatarIndex(const std::string& key) {
@@ -69,33 +67,20 @@ void SettingsControl::ToogleClickAudio() {
 
 void SettingsControl::ShowSettings() {
   CatchAll([&] {
-    if (StoredLanguageIsTurkish()) {
-      termsLnk->text = "Şartlar ve koşullar";
-      privacyPolicyLnk->text = "Gizlilik politikası";
-      deductFromTheNumberTxt->text = "Sayıdan düş :";
-      gameSpeedTxt->text = "Oyun hızı :";
-      gameModeTxt->text = "Oyun modu :";
-      colourfulOkTxt->text = "Renkli Ok :";
-      bgColorTxt->text = "Arka plan :";
-      SetCaption(gameSpeedFastToggle, "Hızlı");
-      SetCaption(gameSpeedSlowToggle, "Normal");
-      SetCaption(gameModeToggleGroup1, "Kolay");
-      SetCaption(gameModeToggleGroup2, "Normal");
-      SetCaption(gameModeToggleGroup3, "Zor");
-    } else {
-      termsLnk->text = "Terms Conditions";
-      privacyPolicyLnk->text = "Privacy policy";
-      deductFromTheNumberTxt->text = "Deduct from number :";
-      gameSpeedTxt->text = "Game speed :";
-      gameModeTxt->text = "Game mode :";
-      colourfulOkTxt->text = "Colourful Ok :";
-      bgColorTxt->text = "Background :";
-      SetCaption(gameSpeedFastToggle, "Fast");
-      SetCaption(gameSpeedSlowToggle, "Normal");
-      SetCaption(gameModeToggleGroup1, "Easy");
-      SetCaption(gameModeToggleGroup2, "Normal");
-      SetCaption(gameModeToggleGroup3, "Hard");
-    }
+    WriteInStoredLanguage({
+        {termsLnk, "Şartlar ve koşullar", "Terms Conditions"},
+        {privacyPolicyLnk, "Gizlilik politikası", "Privacy policy"},
+        {deductFromTheNumberTxt, "Sayıdan düş :", "Deduct from number :"},
+        {gameSpeedTxt, "Oyun hızı :", "Game speed :"},
+        {gameModeTxt, "Oyun modu :", "Game mode :"},
+        {colourfulOkTxt, "Renkli Ok :", "Colourful Ok :"},
+        {bgColorTxt, "Arka plan :", "Background :"},
+        {Caption(gameSpeedFastToggle), "Hızlı", "Fast"},
+        {Caption(gameSpeedSlowToggle), "Normal", "Normal"},
+        {Caption(gameModeToggleGroup1), "Kolay", "Easy"},
+        {Caption(gameModeToggleGroup2), "Normal", "Normal"},
+        {Caption(gameModeToggleGroup3), "Zor", "Hard"},
+    });
 
     inputNumberOfStart->text = Preferences::HasKey(PrefKeys::kNumberOfStarts)
                                    ? std::to_string(Preferences::GetInt(PrefKeys::kNumberOfStarts))
@@ -212,28 +197,21 @@ Coroutine SettingsControl::enumerator() {
 
 void SettingsControl::ShowRules() {
   CatchAll([&] {
-    if (StoredLanguageIsTurkish()) {
-      rulesTxt1->text = "Puan Sistemi :";
-      rulesTxt2->text = "Sıralamada birinci 5 puan, ikinci 2, üçüncü 1 puan alır.";
-      rulesTxt3->text = "Okey ile bitişte puanlar 2 ile çarpılır.";
-      rulesTxt4->text = "Çifte bitme 4 puandır.";
-      rulesTxt5->text = "Renkli oyunlarda puan iki ile çarpılır.";
-      rulesTxt6->text = "Sırasız renkli bitme 8 puandır.";
-      rulesTxt7->text = "Sıralı ve renkli bitme durumunda oyun biter.";
-      rulesTxt8->text = "Gösterge Kuralı :";
-      rulesTxt9->text = "Gösterge gösterildiğinde oyun renkli ise 2 değilse 1 puan diğer oyunculardan düşer.";
-    } else {
-      rulesTxt1->text = "Score system :";
-      rulesTxt2->text = "First place gets 5 points, second gets 2 points, third gets 1 point..";
-      rulesTxt3->text = "At the end with Okey, the points are multiplied by 2.";
-      rulesTxt4->text = "Finishing in doubles is 4 points.";
-      rulesTxt5->text = "In color games, the score is multiplied by two.";
-      rulesTxt6->text = "An unordered color finish is 8 points.";
-      rulesTxt7->text = "In case of sequential and colored ends, the game is over.";
-      rulesTxt8->text = "Indicator Rule :";
-      rulesTxt9->text =
-          "If the game is colored when the indicator is shown, 2 points are deducted from the other players.";
-    }
+    WriteInStoredLanguage({
+        {rulesTxt1, "Puan Sistemi :", "Score system :"},
+        {rulesTxt2, "Sıralamada birinci 5 puan, ikinci 2, üçüncü 1 puan alır.",
+         "First place gets 5 points, second gets 2 points, third gets 1 point.."},
+        {rulesTxt3, "Okey ile bitişte puanlar 2 ile çarpılır.",
+         "At the end with Okey, the points are multiplied by 2."},
+        {rulesTxt4, "Çifte bitme 4 puandır.", "Finishing in doubles is 4 points."},
+        {rulesTxt5, "Renkli oyunlarda puan iki ile çarpılır.", "In color games, the score is multiplied by two."},
+        {rulesTxt6, "Sırasız renkli bitme 8 puandır.", "An unordered color finish is 8 points."},
+        {rulesTxt7, "Sıralı ve renkli bitme durumunda oyun biter.",
+         "In case of sequential and colored ends, the game is over."},
+        {rulesTxt8, "Gösterge Kuralı :", "Indicator Rule :"},
+        {rulesTxt9, "Gösterge gösterildiğinde oyun renkli ise 2 değilse 1 puan diğer oyunculardan düşer.",
+         "If the game is colored when the indicator is shown, 2 points are deducted from the other players."},
+    });
   });
 }
 

@@ -58,6 +58,21 @@ Ref<GameObject> SlotAt(const StoneList& row, float x) {
   return nullptr;
 }
 
+// The first stone of the row at that x but the one in hand.
+Ref<GameObject> StoneAt(const StoneList& playerLst, float x, const Ref<GameObject>& inHand) {
+  for (const auto& stone : playerLst)
+    if (stone != inHand && stone->transform.position.x == x) return stone;
+  return nullptr;
+}
+
+// Moves the gathered stones one slot along and marks the slots they come to.
+void ShiftOneSlot(const StoneList& stones, const StoneList& wpLst, float step) {
+  for (const auto& stone : stones) {
+    stone->transform.position.x += step;
+    if (auto slot = SlotAt(wpLst, stone->transform.position.x)) slot->tag = "Full";
+  }
+}
+
 void SetMaterial(const Ref<GameObject>& object, const Ref<Material>& material) {
   object->GetComponent<Renderer>()->material = material;
 }
@@ -396,18 +411,9 @@ void DragAndDrop::SwipeRight(StoneList& wpLst, StoneList& playerLst) {
     }
   wpEmptyPos = empty->transform.position;
   p1Stones.Clear();
-  for (a = 0; leaveX + static_cast<float>(a) < wpEmptyPos.x; ++a) {
-    const float x = leaveX + static_cast<float>(a);
-    for (const auto& stone : playerLst)
-      if (stone != touchGo && stone->transform.position.x == x) {
-        p1Stones.Add(stone);
-        break;
-      }
-  }
-  for (const auto& stone : p1Stones) {
-    stone->transform.position.x += 1.0f;
-    if (auto slot = SlotAt(wpLst, stone->transform.position.x)) slot->tag = "Full";
-  }
+  for (a = 0; leaveX + static_cast<float>(a) < wpEmptyPos.x; ++a)
+    if (auto stone = StoneAt(playerLst, leaveX + static_cast<float>(a), touchGo)) p1Stones.Add(stone);
+  ShiftOneSlot(p1Stones, wpLst, 1.0f);
 }
 
 void DragAndDrop::SwipeLeft(StoneList& wpLst, StoneList& playerLst) {
@@ -424,18 +430,9 @@ void DragAndDrop::SwipeLeft(StoneList& wpLst, StoneList& playerLst) {
   }
   wpEmptyPos = empty->transform.position;
   p1Stones.Clear();
-  for (a = 0; wpEmptyPos.x - static_cast<float>(a) < leaveX; --a) {
-    const float x = leaveX + static_cast<float>(a);
-    for (const auto& stone : playerLst)
-      if (stone != touchGo && stone->transform.position.x == x) {
-        p1Stones.Add(stone);
-        break;
-      }
-  }
-  for (const auto& stone : p1Stones) {
-    stone->transform.position.x -= 1.0f;
-    if (auto slot = SlotAt(wpLst, stone->transform.position.x)) slot->tag = "Full";
-  }
+  for (a = 0; wpEmptyPos.x - static_cast<float>(a) < leaveX; --a)
+    if (auto stone = StoneAt(playerLst, leaveX + static_cast<float>(a), touchGo)) p1Stones.Add(stone);
+  ShiftOneSlot(p1Stones, wpLst, -1.0f);
 }
 
 void DragAndDrop::LeaveItDiscarded() {
