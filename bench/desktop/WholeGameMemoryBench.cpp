@@ -6,30 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "BenchDesktop.h"
+#include "../WholeGamePlayer.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/Camera.h"
-#include "play/FinishTheGame.h"
-#include "play/StartTheGame.h"
 #include "scenes/GameScenes.h"
-#include "scenes/TableLayout.h"
-#include "tiles/StoneManager.h"
-#include "tiles/WayPoints.h"
 
 namespace {
 
-// What the desktop game holds after a whole game, drawn in SDL's software renderer at
-// 1280 x 720 with no display: a player who draws from the pool and discards their first stone.
-constexpr float kGameFrame = 0.1f;
-constexpr int kFrameLimit = 200000;
-// A hand that cannot end is dealt again, as the menu's button would.
-constexpr int kHandFrameLimit = 2400;
+using namespace WholeGamePlayer;
 
 double ResidentMegabytes(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -62,51 +52,14 @@ class DesktopPlayer {
     for (float t : {0.34f, 0.67f, 1.0f}) Touch(TouchPhase::Moved, screen(from + (to - from) * t));
     Touch(TouchPhase::Ended, screen(to));
   }
-  static bool Showing(const Ref<GameObject>& pnl) {
-    return pnl && pnl->activeInHierarchy() && pnl->transform.localScale.x > 0.5f;
-  }
-
-  // One move of the player or one frame; true once the game has ended.
-  bool PlayOn() {
-    PanelControl& pc = *PanelControl::panelControl;
-    StartTheGame& game = *StartTheGame::startTheGame;
-    StoneManager& sm = *StoneManager::stoneManager;
-    ++handFrames;
-    if (Showing(pc.winPnl)) {
-      Tap("closeWinPnlBtn");
-    } else if (Showing(pc.finishPnl)) {
-      handFrames = 0;
-      if (!FinishTheGame::finishTheGame->continueBtn->activeSelf()) return true;
-      Tap("continueBtn");
-    } else if (Showing(pc.continueOrNewGamePnl)) {
-      Tap("reDistributionBtn");
-    } else if (handFrames > kHandFrameLimit) {
-      handFrames = 0;
-      game.gameState = false;
-      game.ReDistributionAgain();
-    } else if (game.order == 1 && game.gameState && !pc.openPnl) {
-      const int rack = sm.player1istakaTop.Count() + sm.player1istakaBottom.Count();
-      if (rack == 14 && sm.stones.Count() > 0) {
-        for (const StoneList* row : {&WayPoints::wayPoints->wpBottomList, &WayPoints::wayPoints->wpTopList})
-          for (const auto& slot : *row)
-            if (slot->tag == "Empty") {
-              Drag(sm.stones[0]->transform.position, slot->transform.position);
-              return false;
-            }
-      } else if (rack == 15) {
-        StoneList& row = sm.player1istakaTop.Count() > 0 ? sm.player1istakaTop : sm.player1istakaBottom;
-        Drag(row[0]->transform.position, TableGeometry::kDiscardSpot[0]);
-        return false;
-      }
-    }
-    app.Frame(kGameFrame);
-    return false;
-  }
+  void Step() { app.Frame(kGameFrame); }
 
   DesktopApp& app;
   int handFrames = 0;
 };
 
+// What the desktop game holds after a whole game, drawn in SDL's software renderer at
+// 1280 x 720 with no display: a player who draws from the pool and discards their first stone.
 void BM_DesktopWholeGameMemory(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / ("okey-game-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dataDir);
@@ -122,7 +75,7 @@ void BM_DesktopWholeGameMemory(benchmark::State& state) {
     player.Tap("betPnlPlayBtn");
     player.handFrames = 0;
     int n = 0;
-    while (!player.PlayOn() && n < kFrameLimit) ++n;
+    while (!PlayOn(player, player.handFrames) && n < kFrameLimit) ++n;
     frames += n;
   }
   state.counters["frames"] = frames;
