@@ -94,13 +94,7 @@ TEST_F(GameEnd, AComputerFinishAtZeroPointsEndsTheGameWithAwardAndRefund) {
   SetPoints({9, 2, 5, 5});
   const int games = Preferences::GetInt(kGameCount);
   // A plain finish of seat 4 costs the others 2: seat 2 reaches 0.
-  Ref<GameObject> finishing;
-  for (const auto& stone : sm().stones)
-    if (!finishing && stone->tag != "Ok") finishing = stone;
-  for (StoneList* per : {&sm().readyPer1, &sm().readyPer2, &sm().readyPer3, &sm().readyPer4}) {
-    sm().stones.AddRange(*per);
-    per->Clear();
-  }
+  Ref<GameObject> finishing = StoneForAComputerFinish();
   ft().FinishPlayer(finishing, 4);
   EXPECT_EQ(Preferences::GetInt(kPlayerRemainingNumber[1]), 0);
   EXPECT_EQ(Preferences::GetInt(kGameCount), games + 1);

@@ -90,13 +90,7 @@ TEST_F(MenuRow, AfterAWonGameDealAgainDealsNothingAndTheNewGameControlStillWorks
   for (int i = 0; i < 4; ++i) Preferences::SetInt(kPlayerRemainingNumber[i], std::array{9, 2, 5, 5}[i]);
   const int games = Preferences::GetInt(kGameCount);
   const int firsts = Preferences::GetInt(kPlayerFirst[0]);
-  Ref<GameObject> finishing;
-  for (const auto& stone : sm().stones)
-    if (!finishing && stone->tag != "Ok") finishing = stone;
-  for (StoneList* per : {&sm().readyPer1, &sm().readyPer2, &sm().readyPer3, &sm().readyPer4}) {
-    sm().stones.AddRange(*per);
-    per->Clear();
-  }
+  Ref<GameObject> finishing = StoneForAComputerFinish();
   FinishTheGame::finishTheGame->FinishPlayer(finishing, 4);  // seat 2 reaches 0, seat 1 leads
   app.RunFor(0.6f);
   ASSERT_GT(Scale(panels().winPnl), 0.5f) << "the award's win panel";

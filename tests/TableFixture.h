@@ -76,6 +76,19 @@ class TableFixture : public ::testing::Test {
     RunCountUp();
   }
 
+  // A stone for a computer seat's finish: the pool's first that is no okey; the ready melds go
+  // back into the pool.
+  static Ref<GameObject> StoneForAComputerFinish() {
+    Ref<GameObject> finishing;
+    for (const auto& stone : sm().stones)
+      if (!finishing && stone->tag != "Ok") finishing = stone;
+    for (StoneList* per : {&sm().readyPer1, &sm().readyPer2, &sm().readyPer3, &sm().readyPer4}) {
+      sm().stones.AddRange(*per);
+      per->Clear();
+    }
+    return finishing;
+  }
+
   // The pile count-up takes 1 s; a little more lets its completion run.
   void RunCountUp() { app.RunFor(1.1f); }
 
