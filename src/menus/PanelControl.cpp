@@ -6,8 +6,8 @@
 #include <string>
 
 #include "menus/GameSound.h"
-#include "menus/Language.h"
 #include "menus/InstalledApps.h"
+#include "menus/Language.h"
 #include "menus/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"

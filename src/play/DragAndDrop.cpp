@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "menus/GameSound.h"
-#include "menus/Language.h"
 #include "menus/InstalledApps.h"
+#include "menus/Language.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
 #include "platform/core/Application.h"

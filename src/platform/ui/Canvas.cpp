@@ -86,7 +86,6 @@ void Search(Scene& scene, Vector2 screen, GameObject*& top) {
   }
 }
 
-
 bool Within(const GameObject& element, const GameObject* root) {
   for (const GameObject* o = &element; o; o = o->transform.parent)
     if (o == root) return true;
