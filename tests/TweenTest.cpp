@@ -260,6 +260,47 @@ TEST_F(TweenTest, KillAllLeavesTargetsWhereTheyStoodAndRunsNoCompletion) {
   EXPECT_EQ(completions, 1);
 }
 
+// The rack stops a stone's slide without stopping its turn or its scaling, and brings a slide to
+// its end at once, with what was to follow it.
+TEST_F(TweenTest, MovesAloneAreKilledAndAnObjectsTweensCompleteAtOnce) {
+  Ref<GameObject> a = Object("A");
+  Ref<GameObject> b = Object("B");
+  int completions = 0;
+  Tweens::Move(a, {10.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+  Tweens::Scale(a, {3.0f, 3.0f, 3.0f}, 0.4f).SetEase(Ease::Linear);
+  Tweens::Move(b, {5.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+  Frames(2);
+  EXPECT_EQ(Tweens::KillMoves(a), 1);
+  Frames(4);
+  ExpectNear(a->transform.position, {2.0f, 0.0f, 0.0f}, "the move stopped where it stood");
+  ExpectNear(a->transform.localScale, {3.0f, 3.0f, 3.0f}, "the scaling went on to its end");
+  EXPECT_EQ(completions, 0) << "a killed move runs no completion";
+
+  Tween later;
+  TweenSequence sequence = Tweens::NewSequence()
+                               .Append(Tweens::Move(a, {0.0f, 4.0f, 0.0f}, 1.0f))
+                               .Join(Tweens::Rotate(a, {0.0f, 90.0f, 0.0f}, 1.0f))
+                               .OnComplete([&] { ++completions; });
+  Tweens::Move(a, {0.0f, 0.0f, 2.0f}, 0.5f).OnComplete([&] {
+    ++completions;
+    later = Tweens::Scale(b, {2.0f, 2.0f, 2.0f}, 0.1f);
+  });
+  Frames(1);
+  EXPECT_EQ(Tweens::Complete(a), 3);
+  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_EQ(a->transform.eulerAngles, Vector3(0.0f, 90.0f, 0.0f)) << "the turn at its end";
+  EXPECT_EQ(a->transform.position, Vector3(0.0f, 0.0f, 2.0f)) << "the last made move wrote last";
+  EXPECT_EQ(completions, 1) << "the move's own completion ran; the sequence's waits for its frame";
+  EXPECT_TRUE(later.IsPlaying()) << "a tween a completion made plays on";
+  EXPECT_TRUE(Tweens::IsTweening(b)) << "another object's tweens are left alone";
+  Frames(8);
+  EXPECT_EQ(a->transform.position, Vector3(0.0f, 0.0f, 2.0f)) << "nothing moves it after";
+  EXPECT_TRUE(sequence.IsPlaying()) << "the sequence keeps its own time";
+  Frames(2);
+  EXPECT_EQ(completions, 2) << "and completes when its time is up";
+  EXPECT_FALSE(sequence.IsPlaying());
+}
+
 TEST_F(TweenTest, CallbacksMayKillAllAndMakeTweensWhileTweensRun) {
   Ref<GameObject> a = Object("A");
   Ref<GameObject> b = Object("B");

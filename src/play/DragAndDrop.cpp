@@ -73,6 +73,22 @@ void ShiftOneSlot(const StoneList& stones, const StoneList& wpLst, float step) {
   }
 }
 
+// Of two as near, the one to the right, as a shift looks right first.
+Ref<GameObject> NearestFreeSlot(const StoneList& row, float x) {
+  Ref<GameObject> nearest;
+  float best = 0.0f;
+  for (const auto& slot : row) {
+    if (slot->tag != "Empty") continue;
+    const float d = slot->transform.position.x - x;
+    const float away = d < 0.0f ? -d : d;
+    if (!nearest || away < best || (away == best && d > 0.0f)) {
+      nearest = slot;
+      best = away;
+    }
+  }
+  return nearest;
+}
+
 void SetMaterial(const Ref<GameObject>& object, const Ref<Material>& material) {
   object->GetComponent<Renderer>()->material = material;
 }
@@ -366,6 +382,14 @@ void DragAndDrop::LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& 
   if (goFind1) {
     if (goFind1->tag != "Full") {
       goFind1->tag = "Full";
+    } else if (RowStillMoving(rowLst)) {
+      // A sliding stone is not on the slot its tag was given for yet, so a shift would pass it
+      // by: the stone takes the free slot nearest the drop, which no sliding stone is heading to.
+      goFind1 = NearestFreeSlot(wpLst, leaveX);
+      if (goFind1)
+        goFind1->tag = "Full";
+      else
+        SwipeLeft(wpLst, rowLst);
     } else if (top ? WayPoints::wayPoints->isEmptyTop(leaveX) : WayPoints::wayPoints->isEmptyBottom(leaveX)) {
       SwipeRight(wpLst, rowLst);
     } else {
@@ -383,6 +407,12 @@ void DragAndDrop::LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& 
     }
   }
   StartCoroutine(ReOrderButton::reOrderButton->ReOrder());
+}
+
+bool DragAndDrop::RowStillMoving(const StoneList& rowLst) const {
+  for (const auto& stone : rowLst)
+    if (stone != touchGo && Tweens::IsTweening(stone)) return true;
+  return false;
 }
 
 void DragAndDrop::GetCount() {

@@ -127,6 +127,8 @@ class DragAndDrop : public Component {
   void GoBack(float z);
   void MoveAndSnap(Vector3 to);
   void LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& wpLst, bool top);
+  // A stone of the row other than the one in hand is on its way to its slot.
+  bool RowStillMoving(const StoneList& rowLst) const;
   std::string TakenStoneName() const;
 
   // finish

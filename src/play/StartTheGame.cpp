@@ -208,6 +208,11 @@ void StartTheGame::ReDistributionAgain() {
 void StartTheGame::ReDistribution() {
   CatchAll([&] {
     StopPlay();
+    // Unlike a hand start, the refill lays the rack out no more: a stone killed on its way to its
+    // slot would stay between slots, with the slot's tag where it was going. It gets there first.
+    auto& sm = *StoneManager::stoneManager;
+    for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom})
+      for (const auto& stone : *row) Tweens::Complete(stone);
     Tweens::KillAll();
     PanelControl::panelControl->CloseContinueOrNewGamePnl();
     PanelControl::panelControl->openPnl = PanelControl::panelControl->AnyShowing();
@@ -218,7 +223,6 @@ void StartTheGame::ReDistribution() {
     dd.rightX = 7.0f;
     dd.rightY = 9.0f;
 
-    auto& sm = *StoneManager::stoneManager;
     auto returnToPool = [&](Ref<GameObject> stone) {
       stone->transform.eulerAngles = {0.0f, 180.0f, 0.0f};
       stone->transform.position = {wpStones->transform.position.x, wpStones->transform.position.y, 0.0f};

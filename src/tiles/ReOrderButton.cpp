@@ -31,6 +31,7 @@ void ReOrderButton::ReOrderSerial() {
 
     auto& sm = *StoneManager::stoneManager;
     if (!sm.player1istakaTop.Empty() || !sm.player1istakaBottom.Empty()) {
+      StopMoves();
       WayPoints::wayPoints->ResetWayPoints();
       sm.player1istaka.Clear();
       sm.player1istaka.AddRange(sm.player1istakaTop);
@@ -61,6 +62,7 @@ void ReOrderButton::ReorderTwin() {
     twinLst.AddRange(sm.player1istakaBottom);
 
     if (!twinLst.Empty()) {
+      StopMoves();
       WayPoints::wayPoints->ResetWayPoints();
       ResetCursors();
       sm.player1istakaTop.Clear();
@@ -148,6 +150,14 @@ void ReOrderButton::ReOrder1() {
 Coroutine ReOrderButton::Release() {
   co_await WaitSeconds(0.5f);
   p = false;
+}
+
+void ReOrderButton::StopMoves() {
+  // A stone still sliding from a drop would go on to the slot the drop gave it, off the one the
+  // re-sort gives it; its move stops, and with it the snap that would follow the move.
+  auto& sm = *StoneManager::stoneManager;
+  for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom})
+    for (const auto& stone : *row) Tweens::KillMoves(stone);
 }
 
 void ReOrderButton::ResetCursors() {

@@ -37,6 +37,7 @@ class ReOrderButton : public Component {
 
  private:
   Coroutine Release();
+  void StopMoves();
   void ResetCursors();
   void PlaceTwin(Ref<GameObject> stone, bool top);
   void RepairRow(StoneList& rowStones, StoneList& otherRowStones, StoneList& row, StoneList& otherRow);

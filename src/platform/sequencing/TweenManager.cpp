@@ -300,6 +300,37 @@ int TweenManager::KillTweensOf(const GameObject* target) {
   return killed;
 }
 
+int TweenManager::KillMovesOf(const GameObject* target) {
+  if (!target) return 0;
+  int killed = 0;
+  for (auto& e : entries)
+    if (!e->finished && e->target == target && e->kind == Kind::Move) {
+      MarkKilled(*e);
+      ++killed;
+    }
+  Sweep();
+  return killed;
+}
+
+int TweenManager::CompleteTweensOf(const GameObject* target) {
+  if (!target) return 0;
+  std::vector<Entry*> found;
+  for (auto& e : entries)
+    if (!e->finished && e->target == target) found.push_back(e.get());
+  // Completions may add or kill tweens; nothing is freed until they have all run.
+  ++depth;
+  int completed = 0;
+  for (Entry* e : found) {
+    if (e->finished) continue;
+    Write(*e, true, 1.0f);
+    Complete(*e, "tween completion");
+    ++completed;
+  }
+  --depth;
+  Sweep();
+  return completed;
+}
+
 void TweenManager::KillOnSceneUnload(const Scene& persistent) {
   for (auto& e : entries) {
     bool keep = e->target && !e->sequence && e->target->OwnerScene() == &persistent;

@@ -35,6 +35,11 @@ class TweenManager {
   // Stops every tween whose target is this object, those in sequences included (the sequences
   // go on without them); returns how many.
   int KillTweensOf(const GameObject* target);
+  // The same for its move tweens alone: its turns and scalings go on.
+  int KillMovesOf(const GameObject* target);
+  // Brings every tween of this object to its end value at once and runs its completion (its
+  // sequences go on without them); returns how many.
+  int CompleteTweensOf(const GameObject* target);
   // The active scene goes: every tween and sequence is killed but the tweens of persistent
   // objects that play on their own, not in a sequence.
   void KillOnSceneUnload(const Scene& persistent);

@@ -29,6 +29,10 @@ void Tweens::KillAll() { Engine::Current().Tweens().KillAll(); }
 
 int Tweens::Kill(Ref<GameObject> target) { return Engine::Current().Tweens().KillTweensOf(target.Get()); }
 
+int Tweens::KillMoves(Ref<GameObject> target) { return Engine::Current().Tweens().KillMovesOf(target.Get()); }
+
+int Tweens::Complete(Ref<GameObject> target) { return Engine::Current().Tweens().CompleteTweensOf(target.Get()); }
+
 bool Tweens::IsTweening(Ref<GameObject> target) {
   return target && Engine::Current().Tweens().IsTweening(target.Get());
 }

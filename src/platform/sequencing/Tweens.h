@@ -33,6 +33,11 @@ class Tweens {
   // Stops every tween of this object where it stands (a sequence goes on without them); no
   // completion runs. Returns how many were stopped.
   static int Kill(Ref<GameObject> target);
+  // The same for its move tweens alone: a turn or a scaling of it goes on.
+  static int KillMoves(Ref<GameObject> target);
+  // Brings every tween of this object to its end at once, completions included (a sequence goes
+  // on without them). Returns how many.
+  static int Complete(Ref<GameObject> target);
   // Whether a tween of this object is playing.
   static bool IsTweening(Ref<GameObject> target);
 
