@@ -265,4 +265,28 @@ TEST_F(ExtraOk, TheExtraOkeyCirculatesAndComesBackWithARefill) {
   EXPECT_EQ(homes, 1) << "in exactly one list";
 }
 
+// The extra okey is listed in the rack from the exchange on, though it sets out only when the
+// exchanged stone has reached the pile: a re-sort meanwhile lays it out with the rest, and its own
+// slide must not take it back to the old place afterwards, perhaps on the other row.
+class ExtraOkAndReSort : public ExtraOk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExtraOkAndReSort, AReSortDuringTheExchangeLaysTheExtraOkeyOutWithTheRest) {
+  Lay(kFourRuns);
+  Grant();
+  auto given = sm().player1istakaBottom[2];
+  Touch(given);
+  ASSERT_TRUE(sm().player1istakaBottom.Contains(Extra()));
+  app.StepFrames(GetParam());
+  auto button = Button3D("reOrderSerial");
+  app.TouchBegan(app.ScreenPointOf(button->transform.position));
+  app.Step();
+  app.TouchEnded(app.ScreenPointOf(button->transform.position));
+  app.RunFor(1.5f);
+  EXPECT_EQ(RackFaults(), "");
+  EXPECT_EQ(RackCount(), 15);
+  EXPECT_TRUE(sm().player1istakaTop.Contains(Extra())) << "the okeys lead the re-sort's top row";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterTheExchange, ExtraOkAndReSort, ::testing::Values(1, 6));
+
 }  // namespace

@@ -812,9 +812,8 @@ void DragAndDrop::GiveExtraOk1() {
         }
         // The pile's top lies at depth 0, in front of the stones under it.
         const Vector3 spot = wpDiscardedP1->transform.position;
-        Tweens::Move(touchGo, {spot.x, spot.y, 0.0f}, kMoveTime).OnComplete([this, lifted] {
-          GiveExtraOkSetPos(lifted);
-        });
+        Tweens::Move(touchGo, {spot.x, spot.y, 0.0f}, kMoveTime);
+        GiveExtraOkSetPos(lifted);
         SetDiscarded1::setDiscarded1->SetIt(sm.player1Discarded, 1);
       }
     }
@@ -822,7 +821,11 @@ void DragAndDrop::GiveExtraOk1() {
   });
 }
 
-void DragAndDrop::GiveExtraOkSetPos(Vector3 to) { Tweens::Move(StoneManager::stoneManager->ExtraOk, to, 0.5f); }
+void DragAndDrop::GiveExtraOkSetPos(Vector3 to) {
+  // It sets out when the exchanged stone's move ends, but is on its way from now: listed in the
+  // rack already, it is a sliding stone to a re-sort or a refill, not one parked off the table.
+  Tweens::Move(StoneManager::stoneManager->ExtraOk, to, 0.5f).SetDelay(kMoveTime);
+}
 
 void DragAndDrop::SuggestionSchedule() {
   const int gameCount = Preferences::GetInt(PrefKeys::kGameCount);

@@ -146,7 +146,8 @@ class DragAndDrop : public Component {
 
   // extra okey
   void WachtAdsForExtraOk();
-  // The extra okey to the place its exchanged stone left, fixed when the exchange was made.
+  // The extra okey to the place its exchanged stone left, fixed when the exchange was made; it
+  // sets out once the exchanged stone has reached the pile.
   void GiveExtraOkSetPos(Vector3 to);
 
   // suggestions
