@@ -380,17 +380,15 @@ void DragAndDrop::LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& 
 
   goFind1 = SlotAt(wpLst, leaveX);
   if (goFind1) {
+    const bool right = top ? WayPoints::wayPoints->isEmptyTop(leaveX) : WayPoints::wayPoints->isEmptyBottom(leaveX);
     if (goFind1->tag != "Full") {
       goFind1->tag = "Full";
-    } else if (RowStillMoving(rowLst)) {
+    } else if (ShiftMeetsASlide(wpLst, rowLst, right)) {
       // A sliding stone is not on the slot its tag was given for yet, so a shift would pass it
       // by: the stone takes the free slot nearest the drop, which no sliding stone is heading to.
       goFind1 = NearestFreeSlot(wpLst, leaveX);
-      if (goFind1)
-        goFind1->tag = "Full";
-      else
-        SwipeLeft(wpLst, rowLst);
-    } else if (top ? WayPoints::wayPoints->isEmptyTop(leaveX) : WayPoints::wayPoints->isEmptyBottom(leaveX)) {
+      goFind1->tag = "Full";
+    } else if (right) {
       SwipeRight(wpLst, rowLst);
     } else {
       SwipeLeft(wpLst, rowLst);
@@ -409,10 +407,14 @@ void DragAndDrop::LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& 
   StartCoroutine(ReOrderButton::reOrderButton->ReOrder());
 }
 
-bool DragAndDrop::RowStillMoving(const StoneList& rowLst) const {
-  for (const auto& stone : rowLst)
-    if (stone != touchGo && Tweens::IsTweening(stone)) return true;
-  return false;
+bool DragAndDrop::ShiftMeetsASlide(const StoneList& wpLst, const StoneList& rowLst, bool right) const {
+  const float step = right ? 1.0f : -1.0f;
+  for (float x = leaveX;; x += step) {
+    auto slot = SlotAt(wpLst, x);
+    if (!slot || slot->tag != "Full") return false;
+    auto stone = StoneAt(rowLst, x, touchGo);
+    if (!stone || Tweens::IsTweening(stone)) return true;
+  }
 }
 
 void DragAndDrop::GetCount() {

@@ -127,8 +127,9 @@ class DragAndDrop : public Component {
   void GoBack(float z);
   void MoveAndSnap(Vector3 to);
   void LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& wpLst, bool top);
-  // A stone of the row other than the one in hand is on its way to its slot.
-  bool RowStillMoving(const StoneList& rowLst) const;
+  // Among the taken slots a shift from the drop would move along, one has its stone still on the
+  // way to it, or a stone on it that is still moving.
+  bool ShiftMeetsASlide(const StoneList& wpLst, const StoneList& rowLst, bool right) const;
   std::string TakenStoneName() const;
 
   // finish
