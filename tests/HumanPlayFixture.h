@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RackView.h"
 #include "StoreLists.h"
 #include "menus/PanelControl.h"
 #include "menus/PrefKeys.h"
@@ -183,30 +184,6 @@ class HumanPlay : public ::testing::Test {
     auto slot = Slot(top, x);
     return slot && stone->transform.position.x == x &&
            std::fabs(stone->transform.position.y - slot->transform.position.y) < 1e-4f;
-  }
-
-  // What is wrong with the rack at rest: a listed stone off every slot of its own row, two stones
-  // on one slot, a slot's tag that does not say whether a stone lies on it. Empty when all holds.
-  static std::string RackFaults() {
-    std::string faults;
-    for (bool top : {true, false}) {
-      const char* row = top ? "top" : "bottom";
-      const StoneList& stones = top ? sm().player1istakaTop : sm().player1istakaBottom;
-      for (const auto& stone : stones) {
-        const float x = stone->transform.position.x;
-        if (!OnSlot(stone, top, x))
-          faults += std::string(row) + " stone " + stone->tag + " " + stone->name + " off its row's slots at (" +
-                    std::to_string(x) + ", " + std::to_string(stone->transform.position.y) + "); ";
-      }
-      for (const auto& slot : top ? wp().wpTopList : wp().wpBottomList) {
-        int on = 0;
-        for (const auto& stone : stones) on += OnSlot(stone, top, slot->transform.position.x) ? 1 : 0;
-        if (on > 1 || slot->tag != (on == 1 ? "Full" : "Empty"))
-          faults += std::string(row) + " slot " + std::to_string(slot->transform.position.x) + " is " + slot->tag +
-                    " with " + std::to_string(on) + " stones; ";
-      }
-    }
-    return faults;
   }
 
   StoneManagerStart start;  // outlives the app, so the deal it starts never outlives it

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HumanPlayFixture.h"
+#include "RackView.h"
 #include "StoreLists.h"
 #include "menus/PanelControl.h"
 #include "platform/sequencing/Tweens.h"
@@ -20,53 +20,11 @@ namespace {
 // Re-sorts, drops and refills that overlap in time, replayed through the touches a player makes.
 class RackOverlap : public HumanPlay {
  protected:
-  static std::string Label(const Ref<GameObject>& stone) {
-    if (stone->tag == "Ok") return "OK";
-    return std::string(1, stone->tag == "Black" ? 'K' : stone->tag[0]) + stone->name;
-  }
-
-  static bool At(const Ref<GameObject>& stone, const Ref<GameObject>& slot) {
-    return std::fabs(stone->transform.position.x - slot->transform.position.x) < 1e-4f &&
-           std::fabs(stone->transform.position.y - slot->transform.position.y) < 1e-4f;
-  }
-
-  // The row slot by slot, "." for a free slot, "+" between stones that share one.
-  static std::string Row(bool top) {
-    std::string out;
-    for (const auto& slot : top ? wp().wpTopList : wp().wpBottomList) {
-      std::string cell;
-      for (const auto& stone : top ? sm().player1istakaTop : sm().player1istakaBottom)
-        if (At(stone, slot)) cell += (cell.empty() ? "" : "+") + Label(stone);
-      out += (out.empty() ? "" : " ") + (cell.empty() ? std::string(".") : cell);
-    }
-    return out;
-  }
-  static std::string Rows() { return "top    " + Row(true) + "\nbottom " + Row(false); }
-
   // Everything a settled rack must be: each listed stone on a slot of its own row, one stone a
   // slot, "Full" exactly where a stone of the row lies, and every stone of the set in one list.
   static std::string Faults(int rackSize) {
-    std::string faults;
+    std::string faults = RackFaults();
     if (RackCount() != rackSize) faults += "the rack holds " + std::to_string(RackCount()) + "; ";
-    for (bool top : {true, false}) {
-      const std::string row = top ? "top " : "bottom ";
-      const StoneList& slots = top ? wp().wpTopList : wp().wpBottomList;
-      for (const auto& stone : top ? sm().player1istakaTop : sm().player1istakaBottom) {
-        int on = 0;
-        for (const auto& slot : slots) on += At(stone, slot) ? 1 : 0;
-        const Vector3& p = stone->transform.position;
-        if (on == 0)
-          faults += row + Label(stone) + " lies off its row's slots, at (" + std::to_string(p.x) + ", " +
-                    std::to_string(p.y) + "); ";
-      }
-      for (const auto& slot : slots) {
-        int stones = 0;
-        for (const auto& stone : top ? sm().player1istakaTop : sm().player1istakaBottom)
-          stones += At(stone, slot) ? 1 : 0;
-        if (stones > 1) faults += row + slot->name + " holds " + std::to_string(stones) + " stones; ";
-        if (slot->tag != (stones > 0 ? "Full" : "Empty")) faults += row + slot->name + " is " + slot->tag + "; ";
-      }
-    }
     std::map<GameObject*, int> homes;
     for (const auto& [name, list] : WorkingLists())
       for (const auto& stone : *list) ++homes[stone.Get()];
