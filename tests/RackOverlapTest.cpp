@@ -197,4 +197,21 @@ TEST_P(RefillDuringAReSort, LeavesNoStoneBetweenSlots) {
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, RefillDuringAReSort, ::testing::Values("reOrderSerial", "reOrderTwin"));
 
+// The overlap repair a drop leaves due 0.2 s later finds a stone in hand over another stone's x:
+// lifted off the row, the stone in hand lies on no slot, so the stone at rest stays on its own.
+TEST_F(RackOverlap, AStoneHeldOverAnotherWhenTheRepairRunsMovesNothing) {
+  Arrange(kTopFive, kBottomTen);
+  DropOn(sm().player1istakaTop[0], Slot(true, 0.0f));
+  auto resting = sm().player1istakaBottom[0];
+  auto held = sm().player1istakaBottom[3];
+  Lift(held);
+  MoveTo(held, resting->transform.position.x, BottomY() + 0.5f);
+  held->transform.position.x = resting->transform.position.x;  // a finger held exactly there
+  app.RunFor(0.4f);
+  EXPECT_TRUE(OnSlot(resting, false, -7.0f)) << Rows();
+  DropOn(held, Slot(false, -4.0f));
+  Settle();
+  EXPECT_EQ(Faults(15), "") << Rows();
+}
+
 }  // namespace

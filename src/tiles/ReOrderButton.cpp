@@ -180,16 +180,21 @@ void ReOrderButton::PlaceTwin(Ref<GameObject> stone, bool top) {
 }
 
 void ReOrderButton::RepairRow(StoneList& rowStones, StoneList& otherRowStones, StoneList& row, StoneList& otherRow) {
+  // Only a stone at rest on the row lies on a slot. A move still carries one to its slot, and
+  // would take it off the slot the repair gave it (a re-sort's stones start their moves where
+  // stones of both rows share x); one in hand is lifted off the row and may pass over any slot.
+  const Vector3 rowAt = row[0]->transform.position;
+  auto onTheRow = [&rowAt](const Ref<GameObject>& stone) {
+    const Vector3& p = stone->transform.position;
+    return p.y == rowAt.y && p.z == rowAt.z && !Tweens::IsTweening(stone);
+  };
   int i = 0;
   while (i < rowStones.Count()) {
     go = rowStones[i];
-    // A stone a move still carries lies on no slot yet, and its move would take it off the slot
-    // the repair gave it: a re-sort's stones start their moves where stones of both rows share x.
-    const bool moving = Tweens::IsTweening(go);
     cnt = 0;
     for (const auto& stone : rowStones)
-      if (!Tweens::IsTweening(stone) && stone->transform.position.x == go->transform.position.x) ++cnt;
-    if (moving || cnt < 2) {
+      if (onTheRow(stone) && stone->transform.position.x == go->transform.position.x) ++cnt;
+    if (!onTheRow(go) || cnt < 2) {
       ++i;
       continue;
     }
