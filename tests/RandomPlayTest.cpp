@@ -95,19 +95,20 @@ class RandomRun {
   }
 
   std::string Report() const {
-    return "seed " + std::to_string(seed) + ", frame " + std::to_string(frame) + ": " + fault +
-           "\nlast inputs:\n" + player.LastInputs();
+    return "seed " + std::to_string(seed) + ", frame " + std::to_string(frame) + ": " + fault + "\nlast inputs:\n" +
+           player.LastInputs();
   }
 
   std::string Summary() const {
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "random play seed %u: %d frames, %d games started, %d ended, %d hands, %d draws, %d takes, "
-                  "%d discards, %d finishes, %d panels opened; %d taps, %d drags (%d onto the rack), %d 3D presses "
-                  "(%d re-sorts, %d during slides), %d control taps, %d two-finger, %d idles",
-                  seed, frame > 0 ? frame - (fault.empty() ? 1 : 0) : 0, newGames, gamesEnded, hands, draws, takes,
-                  discards, finishes, panelsOpened, player.taps, player.drags, player.rackDrops, player.presses3D,
-                  player.resorts, player.resortsInSlides, player.controlTaps, player.twoFinger, player.idles);
+    std::snprintf(
+        line, sizeof line,
+        "random play seed %u: %d frames, %d games started, %d ended, %d hands, %d draws, %d takes, "
+        "%d discards, %d finishes, %d refills, %d panels opened; %d taps, %d drags (%d onto the rack), %d 3D presses "
+        "(%d re-sorts, %d during slides), %d control taps, %d two-finger, %d idles",
+        seed, frame > 0 ? frame - (fault.empty() ? 1 : 0) : 0, newGames, gamesEnded, hands, draws, takes, discards,
+        finishes, refills, panelsOpened, player.taps, player.drags, player.rackDrops, player.presses3D, player.resorts,
+        player.resortsInSlides, player.controlTaps, player.twoFinger, player.idles);
     return line;
   }
 
@@ -116,7 +117,8 @@ class RandomRun {
   RandomPlayer player;
   std::string fault;
   int frame = 0;
-  int newGames = 0, gamesEnded = 0, hands = 0, draws = 0, takes = 0, discards = 0, finishes = 0, panelsOpened = 0;
+  int newGames = 0, gamesEnded = 0, hands = 0, draws = 0, takes = 0, discards = 0, finishes = 0, panelsOpened = 0,
+      refills = 0;
 
  private:
   static HeadlessOptions Options(std::uint32_t seed) {
@@ -145,8 +147,8 @@ class RandomRun {
     if (app.ActiveSceneIndex() != 2 || app.RunEnded()) Fail("the table scene went away");
     if (!fault.empty()) return;
     CheckHomes();
-    if (!player.FingerDown() && frame - player.ReleasedAt() > kRepairFrames && !RandomPlayer::RackSliding() &&
-        !RackStoneHeld() && !ExtraOkOnItsWay()) {
+    if (checkRack && !player.FingerDown() && frame - player.ReleasedAt() > kRepairFrames &&
+        !RandomPlayer::RackSliding() && !RackStoneHeld() && !ExtraOkOnItsWay()) {
       CheckRack();
       if (fault.empty()) lastAtRest = frame;
     }
@@ -197,7 +199,8 @@ class RandomRun {
   // The extra okey takes the slot of the stone it replaces once that stone has reached the pile.
   static bool ExtraOkOnItsWay() {
     const StoneList& own = sm().player1Discarded;
-    return (sm().ExtraOk && Tweens::IsTweening(sm().ExtraOk)) || (!own.Empty() && Tweens::IsTweening(own[own.Count() - 1]));
+    return (sm().ExtraOk && Tweens::IsTweening(sm().ExtraOk)) ||
+           (!own.Empty() && Tweens::IsTweening(own[own.Count() - 1]));
   }
 
   std::string State() {
@@ -247,8 +250,8 @@ class RandomRun {
                         stone->tag.c_str(), stone->name.c_str(), p.x, p.y);
           what += buf;
         } else if (++on[static_cast<std::size_t>(at)] == 2) {
-          std::snprintf(buf, sizeof buf, "two %s-row stones on slot %s (x %.0f); ", rowName,
-                        slots[at]->name.c_str(), slots[at]->transform.position.x);
+          std::snprintf(buf, sizeof buf, "two %s-row stones on slot %s (x %.0f); ", rowName, slots[at]->name.c_str(),
+                        slots[at]->transform.position.x);
           what += buf;
         }
       }
@@ -261,14 +264,14 @@ class RandomRun {
                   (taken ? "" : "out") + " a stone; ";
       }
     }
-    if (!what.empty()) Fail("rack (last sound at rest at frame " + std::to_string(lastAtRest) + "): " + what);
+    if (!what.empty()) Fail("rack (last seen sound at rest at frame " + std::to_string(lastAtRest) + "): " + what);
   }
 
   // Every change of gold and points is explained by what the same frame shows.
   void CheckLedger() {
     const Ledger now = Ledger::Read();
-    const bool marksMoved = now.points != last.points || now.pot != last.pot ||
-                            now.transferred != last.transferred || now.returnGold != last.returnGold;
+    const bool marksMoved = now.points != last.points || now.pot != last.pot || now.transferred != last.transferred ||
+                            now.returnGold != last.returnGold;
     const bool started = now.JustStarted() && marksMoved;
     // A new game straight after one leaves the marks as they were (and a changed stake or start
     // setting can make old marks read as new): allowed, never required.
@@ -292,8 +295,8 @@ class RandomRun {
       because += " pot +" + std::to_string(now.pot);
     }
     if (now.gameCount != last.gameCount) {
-      if (now.gameCount != last.gameCount + 1) Fail("the games counter went from " + std::to_string(last.gameCount) +
-                                                    " to " + std::to_string(now.gameCount));
+      if (now.gameCount != last.gameCount + 1)
+        Fail("the games counter went from " + std::to_string(last.gameCount) + " to " + std::to_string(now.gameCount));
       ++gamesEnded;
       if (now.pot > 0) {
         expected += now.transferred;
@@ -354,7 +357,8 @@ class RandomRun {
     if (!even || unchanged != 1) {
       Fail("points changed for other than the three other seats alike:" + change);
     } else if (!now.gameState) {
-      if (lost != 2 && lost != 4 && lost != 8 && lost != 16) Fail("a finish cost " + std::to_string(lost) + ":" + change);
+      if (lost != 2 && lost != 4 && lost != 8 && lost != 16)
+        Fail("a finish cost " + std::to_string(lost) + ":" + change);
       ++finishes;
     } else if (lost != 1 && lost != 2) {
       Fail("an indicator cost " + std::to_string(lost) + ":" + change);
@@ -368,7 +372,10 @@ class RandomRun {
     if (rack == rackBefore + 1 && pool == poolBefore - 1) ++draws;
     if (rack == rackBefore + 1 && pile4 == pile4Before - 1) ++takes;
     if (rack == rackBefore - 1 && own == ownBefore + 1) ++discards;
-    if (pool > poolBefore + 1) player.Note("the pool filled to " + std::to_string(pool));
+    if (pool > poolBefore + 1) {
+      player.Note("the pool filled to " + std::to_string(pool));
+      if (rack == rackBefore && rack > 0 && FirstRackStone() == firstRackStoneBefore) ++refills;  // a deal deals anew
+    }
     if (rack != rackBefore && (rack == 0 || rackBefore == 0 || rack > rackBefore + 1))
       player.Note("the rack went from " + std::to_string(rackBefore) + " to " + std::to_string(rack));
     const bool sliding = RandomPlayer::RackSliding();
@@ -378,7 +385,13 @@ class RandomRun {
     Remember();
   }
 
+  static GameObject* FirstRackStone() {
+    if (!sm().player1istakaTop.Empty()) return sm().player1istakaTop[0].Get();
+    return sm().player1istakaBottom.Empty() ? nullptr : sm().player1istakaBottom[0].Get();
+  }
+
   void Remember() {
+    firstRackStoneBefore = FirstRackStone();
     rackBefore = sm().player1istakaTop.Count() + sm().player1istakaBottom.Count();
     poolBefore = sm().stones.Count();
     pile4Before = sm().player4Discarded.Count();
@@ -395,9 +408,11 @@ class RandomRun {
   bool dealt = false;
   bool slidingBefore = false;
   int lastAtRest = 0;
+  GameObject* firstRackStoneBefore = nullptr;
 
  public:
   bool verbose = false;
+  bool checkRack = true;
 };
 
 // One run to its end or its first fault; a run that never got into play fails too.
@@ -405,6 +420,8 @@ void PlayOneRun(std::uint32_t seed, int frames, bool verbose = false) {
   RandomRun run(seed);
   run.verbose = verbose;
   run.player.echo = verbose;
+  // With a rack fault known, OKEY_RANDOM_SOAK_SKIP_RACK=1 looks past it for the others.
+  run.checkRack = EnvInt("OKEY_RANDOM_SOAK_SKIP_RACK", 0) == 0;
   const bool clean = run.Play(frames);
   std::printf("%s\n", run.Summary().c_str());
   if (!clean) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StoreLists.h"
+#include "menus/PanelControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessApp.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Physics.h"
-#include "menus/PanelControl.h"
 #include "play/DragAndDrop.h"
 #include "play/StartTheGame.h"
 #include "scenes/TableLayout.h"
@@ -44,7 +44,11 @@ class RandomPlayer {
   // Plans the next gesture when the last one is done, then gives the platform this frame's touches.
   void BeforeFrame(int frame) {
     now = frame;
-    if (pending.empty() && frame >= idleUntil) Plan();
+    if (pending.empty() && frame >= idleUntil) {
+      Plan();
+      // Now and then a breath after a gesture, long enough for the rack to settle and be seen.
+      if (!pending.empty() && Chance(0.3)) idleUntil = pending.back().frame + Int(16, 40);
+    }
     while (!pending.empty() && pending.front().frame <= frame) {
       Pending p = pending.front();
       pending.pop_front();
@@ -160,9 +164,8 @@ class RandomPlayer {
     const bool top = row < 0 ? Chance(0.5) : row == 1;
     const StoneList& slots = top ? WayPoints::wayPoints->wpTopList : WayPoints::wayPoints->wpBottomList;
     const auto& slot = slots[Int(0, slots.Count() - 1)];
-    return {World(slot->transform.position), std::string(top ? "top" : "bottom") + " slot " + slot->name + " (" +
-                                                 slot->tag + ")",
-            true};
+    return {World(slot->transform.position),
+            std::string(top ? "top" : "bottom") + " slot " + slot->name + " (" + slot->tag + ")", true};
   }
 
   Target PoolTop() {
@@ -180,8 +183,8 @@ class RandomPlayer {
   Target Indicator() { return {World(TableGeometry::kIndicatorSpot), "the indicator area"}; }
 
   Target Button3D() {
-    static const char* const names[] = {"reOrderSerial", "reOrderSerial", "reOrderTwin", "reOrderTwin", "extraOkBtn",
-                                        "goToTwinBtn"};
+    static const char* const names[] = {"reOrderSerial", "reOrderSerial", "reOrderTwin",
+                                        "reOrderTwin",   "extraOkBtn",    "goToTwinBtn"};
     const std::string name = names[Int(0, 5)];
     auto button = app.Find(name);
     if (!button->activeInHierarchy()) button = app.Find(name + "1");
@@ -364,6 +367,11 @@ class RandomPlayer {
       Press3D();
     } else if (roll < 97) {
       Target t;
+      // With no panel up the only controls are the menu row's; a player does not live there.
+      if (!app.engine().ActiveScene()->touchHold.modalRoot && Chance(0.7)) {
+        Tap(Anywhere(), "tap");
+        return;
+      }
       if (!Control(t)) t = Anywhere();
       ++controlTaps;
       Tap(t, "control tap");
