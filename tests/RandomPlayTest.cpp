@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RackView.h"
 #include "RandomPlayer.h"
 #include "StoreLists.h"
 #include "menus/PanelControl.h"
@@ -231,39 +231,7 @@ class RandomRun {
   // At rest, every listed rack stone lies on a slot of its own row, one to a slot, and each
   // slot is "Full" exactly where a stone of its row lies.
   void CheckRack() {
-    std::string what;
-    for (bool top : {true, false}) {
-      const StoneList& slots = top ? WayPoints::wayPoints->wpTopList : WayPoints::wayPoints->wpBottomList;
-      const StoneList& row = top ? sm().player1istakaTop : sm().player1istakaBottom;
-      const char* rowName = top ? "top" : "bottom";
-      std::vector<int> on(static_cast<std::size_t>(slots.Count()), 0);
-      for (const auto& stone : row) {
-        const Vector3 p = stone->transform.position;
-        int at = -1;
-        for (int s = 0; s < slots.Count(); ++s)
-          if (std::fabs(p.x - slots[s]->transform.position.x) < 1e-4f &&
-              std::fabs(p.y - slots[s]->transform.position.y) < 1e-4f)
-            at = s;
-        char buf[160];
-        if (at < 0) {
-          std::snprintf(buf, sizeof buf, "%s-row stone %s %s at (%.3f, %.3f) on no slot of its row; ", rowName,
-                        stone->tag.c_str(), stone->name.c_str(), p.x, p.y);
-          what += buf;
-        } else if (++on[static_cast<std::size_t>(at)] == 2) {
-          std::snprintf(buf, sizeof buf, "two %s-row stones on slot %s (x %.0f); ", rowName, slots[at]->name.c_str(),
-                        slots[at]->transform.position.x);
-          what += buf;
-        }
-      }
-      for (int s = 0; s < slots.Count(); ++s) {
-        bool taken = false;
-        for (const auto& stone : row)
-          taken = taken || std::fabs(stone->transform.position.x - slots[s]->transform.position.x) < 1e-4f;
-        if (slots[s]->tag != (taken ? "Full" : "Empty"))
-          what += std::string(rowName) + " slot " + slots[s]->name + " is " + slots[s]->tag + " with" +
-                  (taken ? "" : "out") + " a stone; ";
-      }
-    }
+    const std::string what = RackFaults();
     if (!what.empty()) Fail("rack (last seen sound at rest at frame " + std::to_string(lastAtRest) + "): " + what);
   }
 
