@@ -288,23 +288,15 @@ void TweenManager::Kill(std::uint64_t id) {
   Sweep();
 }
 
-int TweenManager::KillTweensOf(const GameObject* target) {
-  if (!target) return 0;
-  int killed = 0;
-  for (auto& e : entries)
-    if (!e->finished && e->target == target) {
-      MarkKilled(*e);
-      ++killed;
-    }
-  Sweep();
-  return killed;
-}
+int TweenManager::KillTweensOf(const GameObject* target) { return KillOf(target, false); }
 
-int TweenManager::KillMovesOf(const GameObject* target) {
+int TweenManager::KillMovesOf(const GameObject* target) { return KillOf(target, true); }
+
+int TweenManager::KillOf(const GameObject* target, bool movesOnly) {
   if (!target) return 0;
   int killed = 0;
   for (auto& e : entries)
-    if (!e->finished && e->target == target && e->kind == Kind::Move) {
+    if (!e->finished && e->target == target && (!movesOnly || e->kind == Kind::Move)) {
       MarkKilled(*e);
       ++killed;
     }

@@ -113,6 +113,7 @@ class TweenManager {
   Tween AddTransform(Kind kind, GameObject* target, Vector3 to, float duration);
   Entry* FindLive(std::uint64_t id, bool wantSequence);
   void MarkKilled(Entry& entry);
+  int KillOf(const GameObject* target, bool movesOnly);
   void Place(std::uint64_t sequence, std::uint64_t tween, bool join);
   void Advance(Entry& tween, float elapsed);
   void AdvanceSequence(Entry& sequence, float elapsed);
