@@ -380,18 +380,24 @@ void DragAndDrop::LeaveItRow(StoneList& rowLst, StoneList& otherLst, StoneList& 
 
   goFind1 = SlotAt(wpLst, leaveX);
   if (goFind1) {
-    const bool right = top ? WayPoints::wayPoints->isEmptyTop(leaveX) : WayPoints::wayPoints->isEmptyBottom(leaveX);
     if (goFind1->tag != "Full") {
       goFind1->tag = "Full";
-    } else if (ShiftMeetsASlide(wpLst, rowLst, right)) {
-      // A sliding stone is not on the slot its tag was given for yet, so a shift would pass it
-      // by: the stone takes the free slot nearest the drop, which no sliding stone is heading to.
-      goFind1 = NearestFreeSlot(wpLst, leaveX);
-      goFind1->tag = "Full";
-    } else if (right) {
-      SwipeRight(wpLst, rowLst);
     } else {
-      SwipeLeft(wpLst, rowLst);
+      const bool right =
+          top ? WayPoints::wayPoints->isEmptyTop(leaveX) : WayPoints::wayPoints->isEmptyBottom(leaveX);
+      if (ShiftMeetsASlide(wpLst, rowLst, right)) {
+        // A sliding stone is not on the slot its tag was given for yet, so a shift would pass it
+        // by: the stone takes the free slot nearest the drop, which no sliding stone is heading to.
+        goFind1 = NearestFreeSlot(wpLst, leaveX);
+        if (goFind1)
+          goFind1->tag = "Full";
+        else
+          SwipeLeft(wpLst, rowLst);  // a row with no free slot: the stone goes back where it was lifted
+      } else if (right) {
+        SwipeRight(wpLst, rowLst);
+      } else {
+        SwipeLeft(wpLst, rowLst);
+      }
     }
     if (!goFind1) {
       // The row had no room at all: the stone is back where it was lifted, so it is listed in
