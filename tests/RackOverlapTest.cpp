@@ -1,4 +1,3 @@
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,13 +24,7 @@ class RackOverlap : public HumanPlay {
   static std::string Faults(int rackSize) {
     std::string faults = RackFaults();
     if (RackCount() != rackSize) faults += "the rack holds " + std::to_string(RackCount()) + "; ";
-    std::map<GameObject*, int> homes;
-    for (const auto& [name, list] : WorkingLists())
-      for (const auto& stone : *list) ++homes[stone.Get()];
-    for (const auto& stone : AllStones()) {
-      int count = homes[stone.Get()] + (sm().indicatorStone.Get() == stone.Get() ? 1 : 0);
-      if (count != 1) faults += Label(stone) + " in " + std::to_string(count) + " lists; ";
-    }
+    faults += StoneHomes();
     return faults;
   }
 
@@ -44,14 +37,9 @@ class RackOverlap : public HumanPlay {
     app.Step();
   }
 
-  static bool AnyRackStoneMoving() {
-    for (const auto& stone : Rack())
-      if (Tweens::IsTweening(stone)) return true;
-    return false;
-  }
   // Until no rack stone moves, then long enough for the snap, the repair and the 0.5 s guard.
   void Settle() {
-    for (int frame = 0; frame < 600 && AnyRackStoneMoving(); ++frame) app.Step();
+    for (int frame = 0; frame < 600 && RackMoving(); ++frame) app.Step();
     app.RunFor(1.0f);
   }
 
@@ -153,7 +141,7 @@ TEST_P(DropDuringAReSort, EndsOnTheRowItWasDroppedOn) {
   app.StepFrames(c.frames - 1);
   Ref<GameObject> stone;
   while (!(stone = FirstResting())) app.Step();
-  ASSERT_TRUE(AnyRackStoneMoving()) << "the re-sort still slides";
+  ASSERT_TRUE(RackMoving()) << "the re-sort still slides";
   DropOn(stone, Awaited(c.top));
   Settle();
 
@@ -189,7 +177,7 @@ TEST_P(RefillDuringAReSort, LeavesNoStoneBetweenSlots) {
   auto& panel = panels().continueOrNewGamePnl;
   for (int frame = 0; frame < 60 && !(panel->activeInHierarchy() && panel->transform.localScale.x > 0.5f); ++frame)
     app.Step();
-  ASSERT_TRUE(AnyRackStoneMoving()) << "the re-sort still slides when the panel is up";
+  ASSERT_TRUE(RackMoving()) << "the re-sort still slides when the panel is up";
   app.TapControl("reDistributionBtn");
   Settle();
   EXPECT_EQ(Faults(14), "") << Rows();

@@ -5,6 +5,7 @@
 
 #include "StoreLists.h"
 #include "platform/core/GameObject.h"
+#include "platform/sequencing/Tweens.h"
 #include "tiles/StoneManager.h"
 #include "tiles/WayPoints.h"
 
@@ -36,6 +37,14 @@ inline std::string Row(bool top) {
     out += cell.empty() ? std::string(".") : cell;
   }
   return out;
+}
+
+// A stone sliding into place does not lie on its slot yet.
+inline bool RackMoving() {
+  for (const StoneList* row : {&sm().player1istakaTop, &sm().player1istakaBottom})
+    for (const auto& stone : *row)
+      if (Tweens::IsTweening(stone)) return true;
+  return false;
 }
 
 inline std::string Rows() { return "top    " + Row(true) + "\nbottom " + Row(false); }

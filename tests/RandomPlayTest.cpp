@@ -148,7 +148,7 @@ class RandomRun {
     if (!fault.empty()) return;
     CheckHomes();
     if (checkRack && !player.FingerDown() && frame - player.ReleasedAt() > kRepairFrames &&
-        !RandomPlayer::RackSliding() && !RackStoneHeld() && !ExtraOkOnItsWay()) {
+        !RackMoving() && !RackStoneHeld() && !ExtraOkOnItsWay()) {
       CheckRack();
       if (fault.empty()) lastAtRest = frame;
     }
@@ -346,7 +346,7 @@ class RandomRun {
     }
     if (rack != rackBefore && (rack == 0 || rackBefore == 0 || rack > rackBefore + 1))
       player.Note("the rack went from " + std::to_string(rackBefore) + " to " + std::to_string(rack));
-    const bool sliding = RandomPlayer::RackSliding();
+    const bool sliding = RackMoving();
     if (sliding && !slidingBefore) player.Note("rack stones start to slide");
     slidingBefore = sliding;
     if (PanelControl::panelControl->openPnl && !panelUp) ++panelsOpened;

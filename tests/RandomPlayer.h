@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RackView.h"
 #include "StoreLists.h"
 #include "menus/PanelControl.h"
 #include "platform/core/GameObject.h"
@@ -90,13 +91,6 @@ class RandomPlayer {
       out += line;
     }
     return out;
-  }
-
-  static bool RackSliding() {
-    for (const StoneList* row : {&sm().player1istakaTop, &sm().player1istakaBottom})
-      for (const auto& stone : *row)
-        if (Tweens::IsTweening(stone)) return true;
-    return false;
   }
 
   bool echo = false;  // every input as it is given, for a replay
@@ -301,14 +295,14 @@ class RandomPlayer {
     Target t = Button3D();
     if (t.what.rfind("reOrder", 0) == 0) {
       ++resorts;
-      if (RackSliding()) ++resortsInSlides;
+      if (RackMoving()) ++resortsInSlides;
     }
     Tap(t, "press");
   }
 
   void Plan() {
     // While stones slide, the impatient player presses a re-sort or drops another stone more often.
-    if (RackSliding() && Chance(0.35)) {
+    if (RackMoving() && Chance(0.35)) {
       Target stone;
       if (Chance(0.5) || !RackStone(stone))
         Press3D();

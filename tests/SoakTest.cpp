@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "RackView.h"
 #include "TableFixture.h"
 #include "platform/sequencing/Tweens.h"
 #include "play/DragAndDrop.h"
@@ -154,14 +155,6 @@ class Soak : public TableFixture {
     CheckPoints();
     CheckGold();
     return fault.empty();
-  }
-
-  // A stone sliding into place does not lie on its slot yet.
-  static bool RackMoving() {
-    for (const StoneList* row : {&sm().player1istakaTop, &sm().player1istakaBottom})
-      for (const auto& stone : *row)
-        if (Tweens::IsTweening(stone)) return true;
-    return false;
   }
 
   // A drag through the touch path, checked frame by frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,4 +96,26 @@ inline std::vector<std::pair<std::string, StoneList*>> WorkingLists() {
           {"readyPer3", &m.readyPer3},
           {"readyPer4", &m.readyPer4},
           {"openStoneList", &m.openStoneList}};
+}
+
+// Every one of the 106 stones in exactly one working list of the store, or the indicator.
+// The stone a finish set aside lies in no list until the next hand gathers it again.
+inline std::string StoneHomes(const GameObject* setAside = nullptr) {
+  std::map<GameObject*, std::vector<std::string>> homes;
+  for (const auto& [name, list] : WorkingLists())
+    for (const auto& stone : *list) homes[stone.Get()].push_back(name);
+  std::string faults;
+  for (const auto& stone : AllStones()) {
+    auto& in = homes[stone.Get()];
+    bool indicator = sm().indicatorStone.Get() == stone.Get();
+    std::size_t count = in.size() + (indicator ? 1u : 0u);
+    if (count == 0 && stone.Get() == setAside) continue;
+    if (count != 1) {
+      faults += stone->tag + " " + stone->name + " in " + std::to_string(count) + " places:";
+      for (const auto& n : in) faults += " " + n;
+      if (indicator) faults += " indicator";
+      faults += "; ";
+    }
+  }
+  return faults;
 }

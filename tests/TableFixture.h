@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -93,28 +92,6 @@ class TableFixture : public ::testing::Test {
   void RunCountUp() { app.RunFor(1.1f); }
 
   static std::string LabelText(const Ref<Text>& label) { return label->text; }
-
-  // Every one of the 106 stones in exactly one working list of the store, or the indicator.
-  // The stone a finish set aside lies in no list until the next hand gathers it again.
-  static std::string StoneHomes(const GameObject* setAside = nullptr) {
-    std::map<GameObject*, std::vector<std::string>> homes;
-    for (const auto& [name, list] : WorkingLists())
-      for (const auto& stone : *list) homes[stone.Get()].push_back(name);
-    std::string faults;
-    for (const auto& stone : AllStones()) {
-      auto& in = homes[stone.Get()];
-      bool indicator = sm().indicatorStone.Get() == stone.Get();
-      std::size_t count = in.size() + (indicator ? 1u : 0u);
-      if (count == 0 && stone.Get() == setAside) continue;
-      if (count != 1) {
-        faults += stone->tag + " " + stone->name + " in " + std::to_string(count) + " places:";
-        for (const auto& n : in) faults += " " + n;
-        if (indicator) faults += " indicator";
-        faults += "; ";
-      }
-    }
-    return faults;
-  }
 
   // The slots tagged "Full" exactly where a stone of the human's rows lies.
   static std::string SlotFaults() {

@@ -80,7 +80,7 @@ Ref<GameObject> NearestFreeSlot(const StoneList& row, float x) {
   for (const auto& slot : row) {
     if (slot->tag != "Empty") continue;
     const float d = slot->transform.position.x - x;
-    const float away = d < 0.0f ? -d : d;
+    const float away = std::fabs(d);
     if (!nearest || away < best || (away == best && d > 0.0f)) {
       nearest = slot;
       best = away;
