@@ -10,6 +10,15 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 }  // namespace
 
+void DrawList::Command::SetRect(const SDL_Rect* rect) {
+  if (!rect) return;
+  hasRect = true;
+  x = rect->x;
+  y = rect->y;
+  w = rect->w;
+  h = rect->h;
+}
+
 void DrawList::Clear() {
   commands.clear();
   vertices.clear();
@@ -27,26 +36,14 @@ void DrawList::Fill(SDL_Color color) {
 
 void DrawList::ClipTo(const SDL_Rect* clip) {
   Command c{Kind::ClipTo};
-  if (clip) {
-    c.hasRect = true;
-    c.x = clip->x;
-    c.y = clip->y;
-    c.w = clip->w;
-    c.h = clip->h;
-  }
+  c.SetRect(clip);
   commands.push_back(c);
 }
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color color) {
   Command c{Kind::Copy};
   c.texture = texture;
-  if (src) {
-    c.hasRect = true;
-    c.x = src->x;
-    c.y = src->y;
-    c.w = src->w;
-    c.h = src->h;
-  }
+  c.SetRect(src);
   c.dx = dst.x;
   c.dy = dst.y;
   c.dw = dst.w;

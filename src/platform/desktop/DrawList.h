@@ -35,6 +35,8 @@ class DrawList {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     int flip = 0;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // None leaves hasRect false.
+    void SetRect(const SDL_Rect* rect);
     bool operator==(const Command&) const = default;
   };
   std::vector<Command> commands;
